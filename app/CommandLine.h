@@ -1,0 +1,17 @@
+#pragma once
+// The client's command line: --settings FILE first, then flags that override single values.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Settings.h"
+
+struct CommandLine {
+    Settings settings;
+    bool help = false;
+};
+
+// Parses `args` (without the program name). On failure returns nothing and sets `error`
+// to a message for the user.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string usageText();

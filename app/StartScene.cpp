@@ -1,0 +1,13 @@
+#include "app/StartScene.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+
+void buildStartScene(const Settings& settings) {
+    Settings::current() = settings;
+    auto& eng = engine::Engine::instance();
+    eng.setScreenSize(settings.screen_width, settings.screen_height);
+    engine::Preferences::instance().open(settings.data_dir);
+    engine::GameObject::create("GameEnv");
+}

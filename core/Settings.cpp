@@ -1,0 +1,53 @@
+#include "core/Settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Preferences.h"
+
+Settings& Settings::current() {
+    static Settings s;
+    return s;
+}
+
+std::filesystem::path Settings::defaultFile() {
+    return std::filesystem::path(REELCITY_SOURCE_DIR) / "config" / "settings.json";
+}
+
+namespace {
+bool readString(const engine::Json& j, const char* key, std::string& out, std::string& error) {
+    if (!j.contains(key)) return true;
+    if (!j[key].is_string()) {
+        error = std::string("\"") + key + "\" must be a text";
+        return false;
+    }
+    out = j[key].get<std::string>();
+    return true;
+}
+}  // namespace
+
+std::optional<Settings> Settings::load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read settings file " + file.string();
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    engine::Json j = engine::Json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = "settings file " + file.string() + " is not a JSON object";
+        return std::nullopt;
+    }
+    Settings s;
+    s.raw = j;
+    std::string dataDir;
+    if (!readString(j, "server", s.server, error) || !readString(j, "version_url", s.version_url, error) ||
+        !readString(j, "sign_key", s.sign_key, error) || !readString(j, "sign_suffix", s.sign_suffix, error) ||
+        !readString(j, "data_dir", dataDir, error)) {
+        error = "settings file " + file.string() + ": " + error;
+        return std::nullopt;
+    }
+    s.data_dir = dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(dataDir);
+    return s;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Asset loader by relative path under the assets folder ("Windows/...", "Image/...",
+// "Music/..."). A missing asset gives nothing.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/Json.h"
+
+namespace engine::assets {
+
+void setRoot(const std::filesystem::path& root);
+const std::filesystem::path& root();
+// The file for a relative path, when it exists. `extensions` are tried in order when the
+// path has none ("Windows/SlotPublic/PromptView" -> ".json").
+std::optional<std::filesystem::path> locate(const std::string& relative,
+                                            std::initializer_list<const char*> extensions = {});
+std::optional<std::string> readText(const std::string& relative, std::initializer_list<const char*> extensions = {});
+// Parsed JSON, or nothing when the file is missing or not JSON (logged).
+std::optional<Json> readJson(const std::string& relative);
+
+}  // namespace engine::assets
