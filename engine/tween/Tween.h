@@ -1,0 +1,87 @@
+#pragma once
+// Tweens: values moved over game time, driven by the engine clock.
+//
+//   tween::to(getter, setter, end, seconds)       a value from its current state to `end`
+//   tween::value(start, end, seconds, setter)     a value from a fixed start
+//   .setEase(Ease::OutBack).setDelay(0.2).setLoops(2, LoopType::Yoyo)
+//   .setTarget(owner).onComplete([] { ... })
+//
+// A tween starts by itself in the next frame's Tweens phase and is dropped when it ends.
+// A tween tied to a target (an Owner: object, component or token; the transform helpers
+// tie theirs to the object) is dropped, without completing, once the target is gone.
+// `Tween` is a handle: copies refer to the same tween, and an empty or finished handle is
+// harmless to use. Settings must be made before the tween first moves.
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "engine/Owner.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Node.h"
+#include "engine/tween/Tweener.h"
+
+namespace engine::tween {
+
+class Sequence;
+
+class Tween {
+  public:
+    Tween() = default;
+    explicit Tween(std::shared_ptr<detail::Node> node);
+
+    // Running or waiting: not yet ended, killed or dropped with its target.
+    bool active() const;
+    bool playing() const { return active() && !node_->paused; }
+    bool valid() const { return node_ != nullptr; }
+    // Seconds since the start (delay included); 0 before the first move.
+    double elapsed() const;
+    // Delay plus every cycle; infinity for endless loops.
+    double duration() const;
+
+    // Stops the tween where it is; its completion does not run.
+    void kill();
+    // Jumps to the end (one cycle's end for endless loops), runs what lies on the way
+    // (callbacks of a sequence) and the completion, then stops. A tween whose target is
+    // gone is only killed.
+    void complete();
+    void pause();
+    void play();
+
+    Tween& setEase(Ease ease);
+    Tween& setDelay(double seconds);
+    Tween& setLoops(int loops, LoopType type = LoopType::Restart);
+    Tween& setTarget(Owner target);
+    Tween& onComplete(std::function<void()> fn);
+
+    const std::shared_ptr<detail::Node>& node() const { return node_; }
+
+  protected:
+    bool editable(const char* what) const;
+    std::shared_ptr<detail::Node> node_;
+};
+
+namespace detail {
+Tween start(std::shared_ptr<Node> node);
+}
+
+// A tween of any interpolable value (float, Vec2, Vec3, Color) from its value when the
+// tween starts to `end`. T is taken from `end` (write 1.f, not 1).
+template <class T>
+Tween to(std::type_identity_t<std::function<T()>> getter,
+         std::type_identity_t<std::function<void(const T&)>> setter, T end, double seconds) {
+    return detail::start(
+        std::make_shared<detail::Tweener<T>>(std::move(getter), std::move(setter), end, seconds));
+}
+
+// A tween from a fixed `start` to `end`, handing each value to `setter`.
+template <class T>
+Tween value(T start, T end, double seconds, std::type_identity_t<std::function<void(const T&)>> setter) {
+    return detail::start(std::make_shared<detail::Tweener<T>>(start, std::move(setter), end, seconds));
+}
+
+// Tweens that are running or waiting (not those inside sequences).
+size_t activeCount();
+// Kills every tween without completing.
+void killAll();
+
+}  // namespace engine::tween
