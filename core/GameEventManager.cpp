@@ -1,0 +1,13 @@
+#include "core/GameEventManager.h"
+
+void GameEventManager::AddEventListener(const std::string& key, const Callback& cb) {
+    BaseGEManager::addEventListen(key, cb);
+}
+
+void GameEventManager::RemoveEventListner(const std::string& key, const Callback& listener) {
+    BaseGEManager::removeEventListen(key, listener);
+}
+
+void GameEventManager::DispatchEvent(const std::string& key, const EventValue& value) {
+    BaseGEManager::Dispatch<EventValue>(key, value);
+}
