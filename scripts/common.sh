@@ -7,7 +7,7 @@ JOBS="$(nproc 2>/dev/null || echo 4)"
 # Every Debian package the build, the tests and the game use.
 PACKAGES=(
   g++ cmake make pkg-config
-  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
 

@@ -2,7 +2,9 @@
 // A test fixture with a fresh engine scene, a manual clock and a log capture.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -15,6 +17,11 @@ protected:
     // Advances the manual clock by `seconds`, in frames of one fixed step.
     void advance(double seconds) { engine::Engine::instance().advance(seconds); }
     engine::Engine& eng() { return engine::Engine::instance(); }
+    // Runs frames of `frameLength` game seconds (0: the clock stands still) until `done`
+    // holds, waiting on the network between frames; gives up after `bound` of wall time.
+    // For tests whose outcome arrives over real sockets.
+    bool runUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds bound = std::chrono::seconds(10), double frameLength = 0);
 
     engine::log::Capture log;
 };

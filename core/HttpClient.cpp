@@ -1,0 +1,75 @@
+#include "core/HttpClient.h"
+
+#include <mutex>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+HttpClient& HttpClient::getInstance() {
+    static std::mutex lock;
+    static HttpClient* instance = nullptr;
+    std::lock_guard guard(lock);
+    if (!instance) instance = new HttpClient();
+    return *instance;
+}
+
+HttpClient::HttpClient() {
+    engine::Engine::instance().onReset([this] { limits_ = Limits{}; });
+}
+
+void HttpClient::post(const std::string& url, const HttpFields& param, HttpCallback cb) {
+    _requestPost(url, param, std::move(cb));
+}
+
+void HttpClient::get(const std::string& url, HttpCallback cb) {
+    _requestGet(url, std::move(cb));
+}
+
+void HttpClient::_requestPost(const std::string& url, const HttpFields& param, HttpCallback cb) {
+    engine::HttpRequest request;
+    request.url = url;
+    request.connectTimeout = limits_.postConnect;
+    for (const auto& [name, value] : param)
+        if (auto text = HttpFields::textOf(value)) request.form.emplace_back(name, std::move(*text));
+    send(std::move(request), std::move(cb));
+}
+
+void HttpClient::_requestGet(const std::string& url, HttpCallback cb) {
+    engine::HttpRequest request;
+    request.url = url;
+    request.body = engine::HttpRequest::Body::Raw;
+    request.raw = "Field Value";
+    request.rawContentType = "text/plain; charset=utf-8";
+    send(std::move(request), std::move(cb));
+}
+
+void HttpClient::send(engine::HttpRequest request, HttpCallback cb) {
+    request.totalTimeout = limits_.total;
+    std::string url = request.url;
+    engine::HttpTransport::instance().post(
+        std::move(request), [this, cb = std::move(cb), url = std::move(url)](
+                                const engine::HttpResponse& response) { decodeResult(response, cb, url); });
+}
+
+void HttpClient::decodeResult(const engine::HttpResponse& outResponse, const HttpCallback& cb,
+                              const std::string& url) {
+    engine::Engine::guarded("HttpClient.decodeResult " + url, [&] {
+        if (outResponse.state != engine::HttpState::Completed) {
+            engine::log::error("失败的网络状态=====>>>>>>=======" +
+                               std::string(engine::httpStateName(outResponse.state)));
+            if (!outResponse.detail.empty()) engine::log::info("http: " + outResponse.detail);
+            cb(false, "");
+            return;
+        }
+        if (outResponse.status == 200) {
+            cb(true, outResponse.body);
+            return;
+        }
+        engine::log::error("request url=" + url + " error:" + outResponse.body);
+        cb(false, outResponse.body);
+    });
+}
+
+void HttpClient::OnRequestFinished(const engine::HttpResponse& outResponse) {
+    engine::log::error(outResponse.body);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The game's one HTTP client. Every request ends in exactly one call of its callback, on
+// the main thread and never inside post() or get():
+//   (true, body)  the server answered 200;
+//   (false, body) it answered with another status (logged with the address);
+//   (false, "")   no answer came: refused, aborted, not connected in time, timed out, or
+//                 an address that is not an absolute http(s) URL (nothing is sent then).
+// An exception thrown by a callback is caught and logged; the callback is not called again.
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "core/HttpFields.h"
+#include "engine/http/HttpTransport.h"
+
+using HttpCallback = std::function<void(bool success, const std::string& text)>;
+
+class HttpClient {
+  public:
+    // Time limits of the requests. The defaults are the game's: 5 s to connect for post(),
+    // and the platform's overall limit for everything. Tests shorten them.
+    struct Limits {
+        std::chrono::milliseconds postConnect{5000};
+        std::chrono::milliseconds total = engine::HttpTransport::kDefaultTotalTimeout;
+    };
+
+    static HttpClient& getInstance();
+
+    // A form POST of the present fields of `param`, in the table's order; returns at once.
+    void post(const std::string& url, const HttpFields& param, HttpCallback cb);
+    // A POST whose body is the fixed text "Field Value"; returns at once.
+    void get(const std::string& url, HttpCallback cb);
+
+    // Turns a finished request into the one call of `cb`.
+    void decodeResult(const engine::HttpResponse& outResponse, const HttpCallback& cb,
+                      const std::string& url);
+    // Logs a reply body at error level. Nothing calls it.
+    void OnRequestFinished(const engine::HttpResponse& outResponse);
+
+    const Limits& limits() const { return limits_; }
+    // Lasts until the next Engine::reset(), which restores the defaults.
+    void setLimits(const Limits& limits) { limits_ = limits; }
+
+  private:
+    HttpClient();
+    void _requestPost(const std::string& url, const HttpFields& param, HttpCallback cb);
+    void _requestGet(const std::string& url, HttpCallback cb);
+    void send(engine::HttpRequest request, HttpCallback cb);
+
+    Limits limits_;
+};
