@@ -1,5 +1,6 @@
 #include "app/StartScene.h"
 
+#include "core/CoreComponents.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -9,5 +10,6 @@ void buildStartScene(const Settings& settings) {
     auto& eng = engine::Engine::instance();
     eng.setScreenSize(settings.screen_width, settings.screen_height);
     engine::Preferences::instance().open(settings.data_dir);
+    registerCoreComponents();
     engine::GameObject::create("GameEnv");
 }

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "EngineFixture.h"
+#include "TempAssets.h"
 #include "UiScene.h"
-#include "engine/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/Shader.h"
@@ -25,22 +23,6 @@ struct PaintTop : MeshEffect {
             if (x.position.y > 0) x.color = {255, 0, 0, 255};
     }
     int calls = 0;
-};
-
-// Points the asset loader at a temporary folder for one test.
-class TempAssets {
-public:
-    TempAssets() : old_(engine::assets::root()) { engine::assets::setRoot(dir_.path()); }
-    ~TempAssets() { engine::assets::setRoot(old_); }
-    void write(const std::string& rel, const std::string& text) {
-        auto p = dir_.path() / rel;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p) << text;
-    }
-
-private:
-    TempDir dir_;
-    std::filesystem::path old_;
 };
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// Colours a UI graphic with a vertical gradient: the top of its mesh toward topColor, the
+// bottom toward bottomColor, each blended half and half with the graphic's own colour.
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/ui/MeshEffect.h"
+
+class TextGradient : public engine::ui::MeshEffect {
+public:
+    engine::Color32 topColor{255, 255, 255, 255};
+    engine::Color32 bottomColor{0, 0, 0, 255};
+
+    void modifyMesh(engine::ui::VertexList& vh) override;
+    std::string typeName() const override { return "TextGradient"; }
+};
