@@ -1,6 +1,8 @@
 #include "app/StartScene.h"
 
 #include "core/CoreComponents.h"
+#include "core/GameEnv.h"
+#include "core/GameSystem.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -11,5 +13,6 @@ void buildStartScene(const Settings& settings) {
     eng.setScreenSize(settings.screen_width, settings.screen_height);
     engine::Preferences::instance().open(settings.data_dir);
     registerCoreComponents();
-    engine::GameObject::create("GameEnv");
+    engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
+    engine::GameObject::create("GameSystem")->addComponent<GameSystem>();
 }

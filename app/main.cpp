@@ -1,8 +1,25 @@
+#include <cstdio>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/StartScene.h"
+#include "core/GameEnv.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Runner.h"
+
+namespace {
+// One line at exit, so that a run can be checked from its output.
+void logRunSummary() {
+    auto& eng = engine::Engine::instance();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", eng.time());
+    const uint64_t ticks = GameEnv::instance ? GameEnv::instance->fixedUpdateCount() : 0;
+    engine::log::info(std::string("stopped after ") + seconds +
+                      " s of game time: " + std::to_string(eng.fixedStepCount()) +
+                      " fixed steps, GAME_FixedUpdate raised " + std::to_string(ticks) + " times");
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,5 +35,6 @@ int main(int argc, char** argv) {
     }
     buildStartScene(cl->settings);
     engine::runRealTime(cl->settings.run_seconds);
+    logRunSummary();
     return 0;
 }

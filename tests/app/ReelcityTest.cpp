@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "ProcessRunner.h"
+
+TEST(Reelcity, ARunBuildsTheStartSceneAndTicksOncePerFixedStep) {
+    TempDir data;
+    ProcessResult run = runProcess(reelcityBinary(),
+                                   {"--headless", "--run-seconds", "2", "--data-dir", data.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("GameEnv 初始化完毕"), std::string::npos) << run.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.output, m,
+                                  std::regex(R"((\d+) fixed steps, GAME_FixedUpdate raised (\d+) times)")))
+        << run.output;
+    const int steps = std::stoi(m[1]), ticks = std::stoi(m[2]);
+    EXPECT_EQ(ticks, steps);
+    // Two seconds at 0.02 s a step, give or take a frame lost to a busy machine.
+    EXPECT_GE(ticks, 85);
+    EXPECT_LE(ticks, 101);
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+}
+
+TEST(Reelcity, BadFlagsAndSettingsStopTheProgramBeforeAnythingElse) {
+    TempDir dir;
+    const auto writeFile = [&](const char* name, const char* text) {
+        std::ofstream(dir.path() / name) << text;
+        return (dir.path() / name).string();
+    };
+    const std::string truncated = writeFile("truncated.json", "{\"server\": \"http://127.0.0.1:1/\"");
+    const std::string notObject = writeFile("array.json", "[1, 2]");
+    const std::string wrongType = writeFile("wrong-type.json", "{\"version_url\": 5}");
+    const std::string dataDir = (dir.path() / "data").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown flag \"--bogus\""},
+        {{"--headless", "--run-seconds"}, "--run-seconds needs a value"},
+        {{"--screen", "1080by1920"}, "--screen takes WIDTHxHEIGHT"},
+        {{"--run-seconds", "soon"}, "--run-seconds takes a number of seconds"},
+        {{"--settings", truncated}, "is not a JSON object"},
+        {{"--settings", notObject}, "is not a JSON object"},
+        {{"--settings", wrongType}, "\"version_url\" must be a text"},
+        {{"--settings", (dir.path() / "missing.json").string()}, "cannot read settings file"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), {"--data-dir", dataDir});
+        SCOPED_TRACE(c.message);
+        ProcessResult run = runProcess(reelcityBinary(), args);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.exitCode, -1) << "did not exit normally";
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("usage: reelcity"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("GameEnv"), std::string::npos) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(dataDir)) << "the data folder was touched";
+    }
+}
