@@ -11,7 +11,7 @@ detail::SequenceNode* Sequence::seq() const {
 }
 
 void Sequence::place(double at, const Tween& tween, const char* what) {
-    if (!editable(what) || !tween.valid()) return;
+    if (!editable(what, true) || !tween.valid()) return;
     auto child = tween.node();
     if (!seq()->add(at, child)) {
         log::error(std::string("tween cannot join a sequence (started, endless or already placed); ") + what +
@@ -35,22 +35,22 @@ Sequence& Sequence::insert(double at, const Tween& tween) {
 }
 
 Sequence& Sequence::appendCallback(std::function<void()> fn) {
-    if (editable("appendCallback")) seq()->addCallback(seq()->end(), std::move(fn));
+    if (editable("appendCallback", true)) seq()->addCallback(seq()->end(), std::move(fn));
     return *this;
 }
 
 Sequence& Sequence::insertCallback(double at, std::function<void()> fn) {
-    if (editable("insertCallback")) seq()->addCallback(at, std::move(fn));
+    if (editable("insertCallback", true)) seq()->addCallback(at, std::move(fn));
     return *this;
 }
 
 Sequence& Sequence::appendInterval(double seconds) {
-    if (editable("appendInterval") && seconds > 0) seq()->extendTo(seq()->end() + seconds);
+    if (editable("appendInterval", true) && seconds > 0) seq()->extendTo(seq()->end() + seconds);
     return *this;
 }
 
 Sequence& Sequence::prependInterval(double seconds) {
-    if (editable("prependInterval")) seq()->shift(seconds);
+    if (editable("prependInterval", true)) seq()->shift(seconds);
     return *this;
 }
 

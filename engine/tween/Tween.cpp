@@ -57,27 +57,32 @@ void Tween::play() {
     if (node_) node_->paused = false;
 }
 
-bool Tween::editable(const char* what) const {
+bool Tween::editable(const char* what, bool changesTiming) const {
     if (!node_) return false;
     if (node_->started()) {
         log::error(std::string("tween already started; ") + what + " ignored");
+        return false;
+    }
+    // The sequence holding it has already laid out its timeline.
+    if (changesTiming && node_->nested) {
+        log::error(std::string("tween already placed in a sequence; ") + what + " ignored");
         return false;
     }
     return true;
 }
 
 Tween& Tween::setEase(Ease ease) {
-    if (editable("setEase")) node_->ease = ease;
+    if (editable("setEase", false)) node_->ease = ease;
     return *this;
 }
 
 Tween& Tween::setDelay(double seconds) {
-    if (editable("setDelay")) node_->delay = seconds > 0 ? seconds : 0;
+    if (editable("setDelay", true)) node_->delay = seconds > 0 ? seconds : 0;
     return *this;
 }
 
 Tween& Tween::setLoops(int loops, LoopType type) {
-    if (editable("setLoops")) {
+    if (editable("setLoops", true)) {
         node_->loops = loops;
         node_->loopType = type;
     }

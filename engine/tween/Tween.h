@@ -56,7 +56,9 @@ class Tween {
     const std::shared_ptr<detail::Node>& node() const { return node_; }
 
   protected:
-    bool editable(const char* what) const;
+    // False, logged, once the tween has started, or when `changesTiming` and it already
+    // sits in a sequence.
+    bool editable(const char* what, bool changesTiming) const;
     std::shared_ptr<detail::Node> node_;
 };
 

@@ -181,11 +181,23 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBePlacedInASequence) {
     EXPECT_EQ(log.count("cannot join a sequence"), 2u);
     EXPECT_EQ(s.duration(), 0);
 
-    auto fresh = track(&v, 1, 0.1, "fresh");
+    float w = 0;
+    auto fresh = track(&w, 1, 0.1, "fresh");
     auto other = tween::sequence();
     other.append(fresh);
     s.append(fresh);  // already placed in another sequence
     EXPECT_EQ(log.count("cannot join a sequence"), 3u);
+    // A placed tween keeps its timing, so its sequence's timeline stays right...
+    fresh.setDelay(1);
+    EXPECT_TRUE(log.contains("already placed in a sequence; setDelay ignored"));
+    EXPECT_NEAR(other.duration(), 0.1, 1e-9);
+    // ...and a placed sequence takes nothing more, so no sequence can end up inside itself.
+    auto outer = tween::sequence();
+    outer.append(other);
+    other.append(outer);
+    EXPECT_TRUE(log.contains("already placed in a sequence; append ignored"));
+    advance(0.2);
+    EXPECT_EQ(w, 1);
     endless.kill();
     started.kill();
 }
