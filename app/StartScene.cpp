@@ -1,8 +1,10 @@
 #include "app/StartScene.h"
 
+#include "core/AudioManager.h"
 #include "core/CoreComponents.h"
 #include "core/GameEnv.h"
 #include "core/GameSystem.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -15,4 +17,10 @@ void buildStartScene(const Settings& settings) {
     registerCoreComponents();
     engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
     engine::GameObject::create("GameSystem")->addComponent<GameSystem>();
+
+    // The main camera carries the music; the audio manager clones "audio_obj" per sound.
+    engine::GameObject::create("Main Camera")->addComponent<engine::Camera>();
+    auto audio = engine::GameObject::create("AudioManager");
+    engine::GameObject::create("audio_obj", audio.get());
+    audio->addComponent<AudioManager>();
 }
