@@ -91,7 +91,7 @@ TEST_F(AudioManagerTest, QuickPressesOverlap) {
     ASSERT_EQ(manager->audioObj.size(), 2u);
     EXPECT_NE(manager->audioObj[0].get(), manager->audioObj[1].get());
     advance(0.1);
-    EXPECT_EQ(silent->voices().size(), 2u);   // both playing at 0.2 s
+    EXPECT_EQ(silent->voices().size(), 2u);  // both playing at 0.2 s
     advance(0.22);
     EXPECT_EQ(silent->voices().size(), 0u);   // both 0.3 s clips have played out by 0.42 s
     EXPECT_EQ(manager->audioObj.size(), 2u);  // but their objects live on
