@@ -1,0 +1,94 @@
+#include "standin/Server.h"
+
+#include <iostream>
+
+namespace standin {
+
+std::unique_ptr<Server> Server::create(const Options& options, std::string& error) {
+    auto settings = Settings::load(options.settingsFile, error);
+    if (!settings) return nullptr;
+    auto version = VersionEndpoint::load(options.dataDir / "version.json", error);
+    if (!version) return nullptr;
+    return std::unique_ptr<Server>(new Server(std::move(*settings), std::move(*version)));
+}
+
+Server::Server(Settings settings, VersionEndpoint version)
+    : settings_(std::move(settings)), version_(std::move(version)) {
+    log_ = [](const std::string& line) { std::cout << line << std::endl; };
+    // SO_REUSEADDR only: with the library's default SO_REUSEPORT a second server could bind
+    // the same port and silently share its requests.
+    http_.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    // An idle client connection holds a server thread, and stop() waits for it.
+    http_.set_keep_alive_timeout(2);
+    http_.Post("/", [this](const httplib::Request& req, httplib::Response& res) { serveVersion(req, res); });
+    http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty()) res.set_content("not found", "text/plain");
+    });
+    http_.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        log(req.method + " " + req.target + " -> " + std::to_string(res.status));
+    });
+}
+
+Server::~Server() {
+    stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+int Server::bind(int port) {
+    if (port == 0)
+        port_ = http_.bind_to_any_port("127.0.0.1");
+    else
+        port_ = http_.bind_to_port("127.0.0.1", port) ? port : -1;
+    if (port_ <= 0) port_ = -1;
+    return port_;
+}
+
+void Server::run() {
+    http_.listen_after_bind();
+}
+
+int Server::start(int port) {
+    if (bind(port) < 0) return -1;
+    thread_ = std::thread([this] { run(); });
+    // stop() is only heard once the accept loop runs.
+    while (!http_.is_running()) std::this_thread::yield();
+    return port_;
+}
+
+void Server::stop() {
+    http_.stop();
+}
+
+std::string Server::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+void Server::setLog(LogSink sink) {
+    std::lock_guard lock(logMutex_);
+    log_ = std::move(sink);
+}
+
+void Server::log(const std::string& line) {
+    std::lock_guard lock(logMutex_);
+    if (log_) log_(line);
+}
+
+void Server::serveVersion(const httplib::Request& req, httplib::Response& res) {
+    // Only the query counts: a form body must not stand in for it.
+    httplib::Params query;
+    if (auto q = req.target.find('?'); q != std::string::npos)
+        httplib::detail::parse_query_text(req.target.substr(q + 1), query);
+    auto asked = query.find("version");
+    if (asked == query.end() || asked->second.empty()) {
+        res.status = 400;
+        res.set_content("missing version", "text/plain");
+        return;
+    }
+    log("version \"" + asked->second + "\" asked with body \"" + req.body + "\"");
+    res.set_content(version_.reply(baseUrl()), "application/json; charset=utf-8");
+}
+
+}  // namespace standin

@@ -1,0 +1,66 @@
+#pragma once
+// The stand-in game server: HTTP on 127.0.0.1, serving what the client asks for.
+//
+// Endpoints:
+//   POST /?version=V   the version configuration (VersionEndpoint); 400 without a version.
+// Anything else is answered 404.
+//
+// Every request is reported as one line to the request log (method, target, status); the
+// version request also names the version asked for and its body.
+#include <httplib.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "core/Settings.h"
+#include "standin/Options.h"
+#include "standin/VersionEndpoint.h"
+
+namespace standin {
+
+class Server {
+  public:
+    using LogSink = std::function<void(const std::string& line)>;
+
+    // Reads the settings file and the data files. On failure returns null and sets `error`.
+    static std::unique_ptr<Server> create(const Options& options, std::string& error);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Binds 127.0.0.1:`port` (0: a free port). Returns the port, or -1 when it cannot bind.
+    int bind(int port);
+    // Serves until stop(). Call after bind().
+    void run();
+    // Binds and serves on a thread of its own until stop() or destruction; for tests.
+    // Returns the port, or -1.
+    int start(int port = 0);
+    // Safe from any thread; the server stops taking requests and run() returns.
+    void stop();
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:PORT/".
+    std::string baseUrl() const;
+    const Settings& settings() const { return settings_; }
+
+    // Where request lines go; standard output by default.
+    void setLog(LogSink sink);
+
+  private:
+    Server(Settings settings, VersionEndpoint version);
+    void log(const std::string& line);
+    void serveVersion(const httplib::Request& req, httplib::Response& res);
+
+    Settings settings_;
+    VersionEndpoint version_;
+    httplib::Server http_;
+    std::thread thread_;
+    int port_ = -1;
+    std::mutex logMutex_;
+    LogSink log_;
+};
+
+}  // namespace standin
