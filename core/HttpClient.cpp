@@ -1,17 +1,7 @@
 #include "core/HttpClient.h"
 
-#include <mutex>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
-
-HttpClient& HttpClient::getInstance() {
-    static std::mutex lock;
-    static HttpClient* instance = nullptr;
-    std::lock_guard guard(lock);
-    if (!instance) instance = new HttpClient();
-    return *instance;
-}
 
 HttpClient::HttpClient() {
     engine::Engine::instance().onReset([this] { limits_ = Limits{}; });

@@ -11,11 +11,12 @@
 #include <string>
 
 #include "core/HttpFields.h"
+#include "core/MainBaseClass.h"
 #include "engine/http/HttpTransport.h"
 
 using HttpCallback = std::function<void(bool success, const std::string& text)>;
 
-class HttpClient {
+class HttpClient : public MainBaseClass<HttpClient> {
   public:
     // Time limits of the requests. The defaults are the game's: 5 s to connect for post(),
     // and the platform's overall limit for everything. Tests shorten them.
@@ -23,8 +24,6 @@ class HttpClient {
         std::chrono::milliseconds postConnect{5000};
         std::chrono::milliseconds total = engine::HttpTransport::kDefaultTotalTimeout;
     };
-
-    static HttpClient& getInstance();
 
     // A form POST of the present fields of `param`, in the table's order; returns at once.
     void post(const std::string& url, const HttpFields& param, HttpCallback cb);
@@ -42,6 +41,7 @@ class HttpClient {
     void setLimits(const Limits& limits) { limits_ = limits; }
 
   private:
+    friend class MainBaseClass<HttpClient>;
     HttpClient();
     void _requestPost(const std::string& url, const HttpFields& param, HttpCallback cb);
     void _requestGet(const std::string& url, HttpCallback cb);
