@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/WorldSpace.h"
+
 namespace engine {
 
 namespace {
@@ -21,6 +24,15 @@ Camera* Camera::main() {
         if (c && c->isMain && c->isActiveAndEnabled()) return c.get();
     }
     return nullptr;
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    const Engine& e = Engine::instance();
+    const float w = float(e.screenWidth()), h = float(e.screenHeight());
+    const Vec3 eye = gameObject() ? worldPosition(*gameObject()) : Vec3{};
+    const float unitsToPixels = orthographicSize > 0 ? h / (2 * orthographicSize) : 0;
+    return {(world.x - eye.x) * unitsToPixels + w / 2, (world.y - eye.y) * unitsToPixels + h / 2,
+            world.z - eye.z};
 }
 
 void Camera::onEnable() {

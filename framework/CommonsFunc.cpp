@@ -12,9 +12,13 @@
 #include <random>
 #include <stdexcept>
 
+#include "core/GameConfig.h"
+#include "core/UIGray.h"
+#include "engine/Camera.h"
 #include "engine/Clipboard.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TrailRenderer.h"
 #include "engine/WorldSpace.h"
@@ -327,6 +331,43 @@ double CommonsFunc::numberFormat(double val, int saveCount) {
     return out;
 }
 
+engine::Vec2 CommonsFunc::gameSceneSize() {
+    const engine::Engine& e = engine::Engine::instance();
+    const float w = float(e.screenWidth()), h = float(e.screenHeight());
+    if (GameConfig::isFllowerWidth) return {GameConfig::BASE_WIDTH, h / (w / GameConfig::BASE_WIDTH)};
+    return {w / (h / GameConfig::BASE_HEIGHT), GameConfig::BASE_HEIGHT};
+}
+
+namespace {
+// The main camera's screen point, or nothing (logged) without a main camera.
+std::optional<engine::Vec3> screenPoint(engine::Vec3 world) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::log::error("no main camera to project a world position");
+        return std::nullopt;
+    }
+    return camera->worldToScreenPoint(world);
+}
+}  // namespace
+
+engine::Vec2 CommonsFunc::WordToScenePoint(engine::Vec3 wordPosition) {
+    const auto p = screenPoint(wordPosition);
+    if (!p) return {};
+    const engine::Engine& e = engine::Engine::instance();
+    const float w = float(e.screenWidth()), h = float(e.screenHeight());
+    const engine::Vec2 size = gameSceneSize();
+    return {p->x / w * size.x, p->y / h * size.y};
+}
+
+engine::Vec2 CommonsFunc::WordToSceneAnchorPoint(engine::Vec3 wordPosition) {
+    const auto p = screenPoint(wordPosition);
+    if (!p) return {};
+    const engine::Engine& e = engine::Engine::instance();
+    const float w = float(e.screenWidth()), h = float(e.screenHeight());
+    const engine::Vec2 size = gameSceneSize();
+    return {(p->x - w / 2) / w * size.x, (p->y - h / 2) / h * size.y};
+}
+
 std::string CommonsFunc::setTextColor(const std::string& str, const std::string& color) {
     return "<color=\"#" + color + "\">" + str + "</color>";
 }
@@ -376,4 +417,19 @@ engine::Vec3 CommonsFunc::AngleToDirect(engine::Vec3 orginal_pos, float angle,
     else
         out.z += float(s);
     return out;
+}
+
+void CommonsFunc::showGray(engine::ui::Image* image, bool isShowGray) {
+    if (isShowGray)
+        UIGray::SetUIGray(image);
+    else
+        UIGray::Recovery(image);
+}
+
+void CommonsFunc::setToGray(engine::ui::Image* img) {
+    UIGray::SetUIGray(img);
+}
+
+void CommonsFunc::setToNonGray(engine::ui::Image* img) {
+    UIGray::Recovery(img);
 }

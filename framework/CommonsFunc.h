@@ -119,6 +119,14 @@ class CommonsFunc {
     static std::string numberFormatStr(double val, int saveCount);
     // saveCount <= 0: truncated toward zero; else rounded to max(saveCount, 2) decimals.
     static double numberFormat(double val, int saveCount);
+    // The screen in design-frame units: the design width and the height it scales to while
+    // GameConfig::isFllowerWidth is set, else the width that the design height scales to.
+    static engine::Vec2 gameSceneSize();
+    // The main camera's screen point of a world position, in design-frame units, from the
+    // lower-left corner (WordToScenePoint) or from the screen centre (WordToSceneAnchorPoint).
+    // Without a main camera: (0, 0) and an error line.
+    static engine::Vec2 WordToScenePoint(engine::Vec3 wordPosition);
+    static engine::Vec2 WordToSceneAnchorPoint(engine::Vec3 wordPosition);
     // <color="#color">str</color>
     static std::string setTextColor(const std::string& str, const std::string& color);
     // <color=color>str</color>
@@ -132,4 +140,9 @@ class CommonsFunc {
     // orginal_pos moved one unit in the direction of `angle` (degrees): x gains -cos(angle),
     // y (default_type "y", any case) or else z gains sin(angle). Quarter turns are exact.
     static engine::Vec3 AngleToDirect(engine::Vec3 orginal_pos, float angle, const std::string& default_type);
+    // The grey material on (UIGray::SetUIGray) or off (UIGray::Recovery) for an image and
+    // the texts and images under it.
+    static void showGray(engine::ui::Image* image, bool isShowGray);
+    static void setToGray(engine::ui::Image* img);
+    static void setToNonGray(engine::ui::Image* img);
 };

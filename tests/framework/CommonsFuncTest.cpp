@@ -9,6 +9,8 @@
 #include <set>
 
 #include "EngineFixture.h"
+#include "core/GameConfig.h"
+#include "engine/Camera.h"
 #include "engine/Clipboard.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TrailRenderer.h"
@@ -408,4 +410,45 @@ TEST_F(CommonsFuncScene, ImageTextParticleAndClipboardHelpers) {
     EXPECT_EQ(engine::clipboard::text(), "邀请码 42");
     CommonsFunc::copy(int64_t(9007199254740993));
     EXPECT_EQ(engine::clipboard::text(), "9007199254740993");
+}
+
+TEST_F(CommonsFuncScene, DesignFrameSizeAndProjection) {
+    eng().setScreenSize(1080, 1920);
+    const bool saved = GameConfig::isFllowerWidth;
+    GameConfig::isFllowerWidth = false;
+    expectNear(CommonsFunc::gameSceneSize(), {1080 / (1920 / 1334.f), 1334}, "height-fitted");
+    GameConfig::isFllowerWidth = true;
+    expectNear(CommonsFunc::gameSceneSize(), {750, 1920 / (1080 / 750.f)}, "width-fitted");
+
+    EXPECT_EQ(CommonsFunc::WordToScenePoint({1, 2, 0}), (Vec2{0, 0}));
+    EXPECT_TRUE(log.containsError("no main camera"));
+
+    auto cam = engine::GameObject::create("Main Camera");
+    cam->transform().localPosition = {0, 0, -10};
+    cam->addComponent<engine::Camera>()->orthographicSize = 5;  // 192 pixels per unit on 1920
+    const float h = 1920 / (1080 / 750.f);
+    expectNear(CommonsFunc::WordToScenePoint({0, 0, 0}), {375, h / 2}, "centre");
+    expectNear(CommonsFunc::WordToSceneAnchorPoint({0, 0, 0}), {0, 0}, "centre from the centre");
+    expectNear(CommonsFunc::WordToScenePoint({1, 2, 0}), {732 / 1080.f * 750, 1344 / 1920.f * h},
+               "off centre");
+    expectNear(CommonsFunc::WordToSceneAnchorPoint({1, 2, 0}), {192 / 1080.f * 750, 384 / 1920.f * h},
+               "off centre, from the centre");
+    GameConfig::isFllowerWidth = saved;
+}
+
+TEST_F(CommonsFuncScene, GreySwitchesReachTheImageAndWhatIsUnderIt) {
+    auto root = engine::GameObject::create("button");
+    auto image = root->addComponent<engine::ui::Image>();
+    auto label = engine::GameObject::create("label", root.get())->addComponent<engine::ui::Text>();
+    CommonsFunc::showGray(image.get(), true);
+    ASSERT_NE(image->material(), nullptr);
+    EXPECT_EQ(image->material()->shaderName(), "Custom/UI-Gray");
+    EXPECT_EQ(label->material(), image->material());
+    CommonsFunc::showGray(image.get(), false);
+    EXPECT_EQ(image->material(), nullptr);
+    EXPECT_EQ(label->material(), nullptr);
+    CommonsFunc::setToGray(image.get());
+    EXPECT_NE(label->material(), nullptr);
+    CommonsFunc::setToNonGray(image.get());
+    EXPECT_EQ(label->material(), nullptr);
 }
