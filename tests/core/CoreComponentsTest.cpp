@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "BusRecorder.h"
 #include "EngineFixture.h"
+#include "PointerInput.h"
 #include "UiScene.h"
 #include "core/CoreComponents.h"
+#include "core/GameButton.h"
+#include "core/GameObjctProperty.h"
 #include "core/GameRotateComponent.h"
 #include "core/NumberChangeComponent.h"
 #include "core/TextGradient.h"
@@ -45,7 +49,39 @@ TEST_F(CoreComponentsTest, WidgetsComeFromTemplatesWithTheirFields) {
     EXPECT_EQ(r.speed_fix, -3) << "reversed when it woke, after the fields were set";
     EXPECT_EQ(static_cast<NumberChangeComponent&>(*counter).text.get(), text.get());
     EXPECT_EQ(static_cast<TextGradient&>(*gradient).bottomColor, (engine::Color32{0, 0, 255, 255}));
-    for (const char* name : {"NumberChangeComponent", "ParticalDepth", "GameRotateComponent", "TextGradient",
-                             "AutoDestoryComponent"})
+    for (const char* name : {"GameButton", "GameObjctProperty", "NumberChangeComponent", "ParticalDepth",
+                             "GameRotateComponent", "TextGradient", "AutoDestoryComponent"})
         EXPECT_TRUE(reg.has(name)) << name;
+}
+
+TEST_F(CoreComponentsTest, AButtonFromATemplateClicksWithItsFields) {
+    registerCoreComponents();
+    auto& reg = ComponentRegistry::instance();
+    GameObject* root = UiScene::canvas("win");
+    root->setActive(false);
+    GameObject* tab = UiScene::image(root, "tab");
+    UiScene::image(tab, "on", {}, {10, 10});
+    UiScene::image(tab, "off", {}, {10, 10});
+    engine::FieldContext ctx{[root](const std::string& p) { return root->find(p); }};
+    auto btn = reg.create("GameButton");
+    tab->addComponentInstance(btn);
+    auto prop = reg.create("GameObjctProperty");
+    tab->addComponentInstance(prop);
+    EXPECT_EQ(reg.setFields(*btn, Json::parse(R"({
+        "isItemsButton": true, "game_event": "CLICK_TO_TAB", "game_event_param": "3",
+        "selectedButton": "tab/on", "unSelectButton": "tab/off", "long_tap_second": 0.5,
+        "isTouchScale": false, "audio_name": "spin_run"})"),
+                            ctx),
+              8);
+    EXPECT_EQ(reg.setFields(*prop, Json::parse(R"({"propertyDic": {"seat_id": "4"}})"), ctx), 1);
+    EXPECT_EQ(reg.setFields(*prop, Json::parse(R"({"propertyDic": {"seat_id": 4}})"), ctx), 0);
+    root->setActive(true);
+    auto& b = static_cast<GameButton&>(*btn);
+    EXPECT_EQ(b._long_tap_second, 0.5f);
+    EXPECT_FALSE(b.selectedButton->enabled()) << "shown unselected when it woke";
+    BusRecorder bus{"CLICK_TO_TAB"};
+    PointerInput::click("win/tab");
+    EXPECT_EQ(bus.events(), (std::vector<std::string>{"CLICK_TO_TAB=3"}));
+    EXPECT_TRUE(b.selectedButton->enabled());
+    EXPECT_EQ(static_cast<GameObjctProperty&>(*prop).getParam("seat_id"), "4");
 }

@@ -1,0 +1,33 @@
+#pragma once
+// A bag of named text parameters and one value of any kind that code can attach to an
+// object, plus per-object listeners on the global event bus that go when the object goes.
+// Also serves as a marker that finds objects of one kind in a tree.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/EventValue.h"
+#include "core/GameEventManager.h"
+#include "engine/GameObject.h"
+
+class GameObjctProperty : public engine::Component {
+public:
+    std::map<std::string, std::string> propertyDic;
+    EventValue param_obj;
+    std::map<std::string, std::function<void(const EventValue&)>> eventDic;
+
+    void setParam(const std::string& name, const std::string& val) { propertyDic[name] = val; }
+    // The stored text, or the empty text for a name never set.
+    std::string getParam(const std::string& name) const;
+    void setParamObj(EventValue _obj) { param_obj = std::move(_obj); }
+    const EventValue& getParamsObj() const { return param_obj; }
+    // One listener per event name: the first call subscribes a forwarder to the stored
+    // callback; a later call for the same name only replaces the callback.
+    void setEventListen(const std::string& event_str, std::function<void(const EventValue&)> cb);
+
+    void onDestroy() override;
+    std::string typeName() const override { return "GameObjctProperty"; }
+
+private:
+    std::map<std::string, GameEventManager::Callback> forwarders_;
+};
