@@ -1,6 +1,7 @@
 #include "core/CoreComponents.h"
 
 #include "core/AutoDestoryComponent.h"
+#include "core/AutoUIResizeComponent.h"
 #include "core/GameButton.h"
 #include "core/GameObjctProperty.h"
 #include "core/GameRotateComponent.h"
@@ -65,6 +66,8 @@ void registerCoreComponents() {
     r.add<TextGradient>("TextGradient")
         .field("topColor", &TextGradient::topColor)
         .field("bottomColor", &TextGradient::bottomColor);
+    r.add<AutoUIResizeComponent>("AutoUIResizeComponent")
+        .field("isFromAllScale", &AutoUIResizeComponent::isFromAllScale);
     r.add<AutoDestoryComponent>("AutoDestoryComponent")
         .field("destory_time", &AutoDestoryComponent::destory_time)
         .field("isJustEnable", &AutoDestoryComponent::isJustEnable);

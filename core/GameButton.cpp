@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/AudioManager.h"
 #include "core/GameEventManager.h"
 #include "core/UIGray.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 std::vector<engine::Ref<GameButton>> GameButton::guideTargetButtonList;
 
@@ -148,4 +150,18 @@ void GameButton::Items_Btn_ClickEvent(const EventValue& obj) {
     showSelectStatus(obj.text() == game_event_param);
 }
 
-void GameButton::playPressSound() {}
+// A sound that cannot be played is logged and the press goes on, for the default sound
+// and a named one alike.
+void GameButton::playPressSound() {
+    const std::string name = audio_name.empty() ? std::string("click") : audio_name;
+    AudioManager* manager = AudioManager::Instance;
+    if (!manager || manager->destroyed()) {
+        engine::log::error("audio error");
+        return;
+    }
+    try {
+        manager->playAudio(name, false, -1, -1, true);
+    } catch (const std::exception& e) {
+        engine::log::error(std::string("audio error: ") + e.what());
+    }
+}

@@ -4,8 +4,10 @@
 #include "EngineFixture.h"
 #include "PointerInput.h"
 #include "UiScene.h"
+#include "core/AudioManager.h"
 #include "core/BaseGEManager.h"
 #include "core/GameButton.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 
 using engine::GameObject;
@@ -356,4 +358,45 @@ TEST_F(GameButtonTest, GreyAndEffectReachTheirObjects) {
     EXPECT_TRUE(b->effect->activeSelf());
     b->hideEffect();
     EXPECT_FALSE(b->effect->activeSelf());
+}
+
+TEST_F(GameButtonTest, APressPlaysClickOrTheButtonsOwnSound) {
+    auto audio = GameObject::create("AudioManager");
+    GameObject::create("audio_obj", audio.get());
+    auto manager = audio->addComponent<AudioManager>();
+    button("plain", {}, {-200, 0});
+    button("reel", [](GameButton& b) { b.audio_name = "spin_run"; }, {200, 0});
+    button("mute", [](GameButton& b) { b.audio_name = "no_such_sound"; }, {0, -200});
+    open();
+    auto clipOfLast = [&] {
+        auto src = manager->audioObj.back()->getComponent<engine::AudioSource>();
+        return src && src->clip() ? src->clip()->name() : std::string("-");
+    };
+    PointerInput::press("W/plain");
+    ASSERT_EQ(manager->audioObj.size(), 1u) << "played on the press, before any release";
+    EXPECT_EQ(clipOfLast(), "click");
+    PointerInput::release("W/elsewhere");
+    PointerInput::click("W/reel");
+    ASSERT_EQ(manager->audioObj.size(), 2u);
+    EXPECT_EQ(clipOfLast(), "spin_run");
+    PointerInput::click("W/mute");
+    EXPECT_EQ(manager->audioObj.size(), 2u) << "a sound without an asset plays nothing";
+    EXPECT_FALSE(log.containsError("audio error"));
+}
+
+TEST_F(GameButtonTest, WithoutAnAudioManagerThePressIsLoggedAndGoesOn) {
+    ASSERT_EQ(AudioManager::Instance, nullptr);
+    button("plain", [](GameButton& b) { b.game_event = "CLICK_A"; }, {-200, 0});
+    button("named",
+           [](GameButton& b) {
+               b.game_event = "CLICK_B";
+               b.audio_name = "spin_run";
+           },
+           {200, 0});
+    open();
+    BusRecorder bus{"CLICK_A", "CLICK_B"};
+    PointerInput::click("W/plain");
+    PointerInput::click("W/named");
+    EXPECT_EQ(bus.events(), (Events{"CLICK_A=", "CLICK_B="}));
+    EXPECT_EQ(log.count("audio error"), 2u);
 }
