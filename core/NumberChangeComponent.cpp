@@ -24,7 +24,10 @@ std::string NumberChangeComponent::formatNumber(int64_t value, const std::string
         if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
         grouped += digits[i];
     }
-    if (decimals > 0) grouped += "." + std::string(size_t(decimals), '0');
+    if (decimals > 0) {
+        grouped += '.';
+        grouped.append(size_t(decimals), '0');
+    }
     return (negative ? "-" : "") + grouped;
 }
 

@@ -118,7 +118,10 @@ std::string defaultText(double v) {
     if (exponent <= -5 || exponent >= 15) {
         std::string out = d.negative ? "-" : "";
         out += d.digits[0];
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+        if (d.digits.size() > 1) {
+            out += '.';
+            out.append(d.digits, 1);
+        }
         out += exponent < 0 ? "E-" : "E+";
         std::string e = std::to_string(std::abs(exponent));
         if (e.size() < 2) e.insert(e.begin(), '0');
@@ -290,7 +293,10 @@ std::string CommonsFunc::bigToShortConver(double goldaa, int countZ) {
     if (kept <= 0) return "0";
     std::string out = goldaa < 0 && digits != "0" ? "-" : "";
     out += digits.substr(0, kept);
-    if (kept < 3) out += "." + digits.substr(kept, 3 - kept);
+    if (kept < 3) {
+        out += '.';
+        out.append(digits, size_t(kept), size_t(3 - kept));
+    }
     return out;
 }
 
