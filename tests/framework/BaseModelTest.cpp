@@ -145,7 +145,7 @@ TEST(BaseModel, ConcurrentFirstCallsMakeOneModelAndWaitForItsHooks) {
     constexpr int kThreads = 8;
     std::latch go(kThreads);
     std::vector<RaceModel*> seen(kThreads);
-    std::vector<bool> readyWhenSeen(kThreads);
+    std::vector<char> readyWhenSeen(kThreads);  // not vector<bool>: its bits share bytes across threads
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i)
         threads.emplace_back([&, i] {
