@@ -1,6 +1,7 @@
 #include "app/StartScene.h"
 
 #include "core/AudioManager.h"
+#include "core/Bootstrap.h"
 #include "core/CoreComponents.h"
 #include "core/GameEnv.h"
 #include "core/GameSystem.h"
@@ -8,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 void buildStartScene(const Settings& settings) {
     Settings::current() = settings;
@@ -23,4 +26,27 @@ void buildStartScene(const Settings& settings) {
     auto audio = engine::GameObject::create("AudioManager");
     engine::GameObject::create("audio_obj", audio.get());
     audio->addComponent<AudioManager>();
+
+    buildBootstrap(eng.screenWidth(), eng.screenHeight());
+}
+
+std::shared_ptr<Bootstrap> buildBootstrap(int screenWidth, int screenHeight) {
+    // A canvas over the screen with the progress bar, filled from the left, low on it.
+    auto root = engine::GameObject::create("Bootstrap");
+    root->transform().anchorMin = {0, 0};
+    root->transform().anchorMax = {1, 1};
+    root->transform().sizeDelta = {0, 0};
+    root->addComponent<engine::ui::Canvas>();
+    auto bar = engine::GameObject::create("prograssbar", root.get());
+    bar->transform().anchoredPosition = {0, -0.3f * float(screenHeight)};
+    bar->transform().sizeDelta = {0.6f * float(screenWidth), 0.02f * float(screenHeight)};
+    auto image = bar->addComponent<engine::ui::Image>();
+    image->setType(engine::ui::ImageType::Filled);
+    image->setFillMethod(engine::ui::FillMethod::Horizontal);
+    image->setFillOrigin(0);
+    image->setFillAmount(0);
+    image->setColor({0.98f, 0.78f, 0.18f, 1});
+    auto bootstrap = root->addComponent<Bootstrap>();
+    bootstrap->prograssbar = image;
+    return bootstrap;
 }

@@ -5,13 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "EngineFixture.h"
 #include "ProcessRunner.h"
 
 TEST(Reelcity, ARunBuildsTheStartSceneAndTicksOncePerFixedStep) {
     TempDir data;
-    ProcessResult run = runProcess(reelcityBinary(),
-                                   {"--headless", "--run-seconds", "2", "--data-dir", data.path().string()});
+    // The start-up asks the stand-in for the version configuration.
+    ChildProcess standin(REELCITY_STANDIN_EXE, {"--port", "0"});
+    auto listening = standin.readLine();
+    ASSERT_TRUE(listening) << standin.errors();
+    const std::string versionUrl = "http://" + listening->substr(listening->rfind(' ') + 1) + "/?version=";
+    ProcessResult run = runProcess(reelcityBinary(), {"--headless", "--run-seconds", "2", "--data-dir",
+                                                      data.path().string(), "--version-url", versionUrl});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("GameEnv 初始化完毕"), std::string::npos) << run.output;
     std::smatch m;

@@ -1,0 +1,44 @@
+#include "core/VersionModel.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/GameConfig.h"
+#include "core/GameEventManager.h"
+#include "core/HttpClient.h"
+#include "core/SysPlayerPrefs.h"
+
+namespace {
+
+// 1.01 gives "1.01", 1.2 gives "1.2": the shortest text that reads back to the float.
+std::string decimalText(float value) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+float VersionModel::getLocalVersion() const {
+    return std::max(SysPlayerPrefs::GetValue<float>("local_version"), GameConfig::version);
+}
+
+void VersionModel::setLocalVersion(float version) {
+    SysPlayerPrefs::Save("local_version", version);
+}
+
+void VersionModel::getVersionData(std::function<void()> cb) {
+    std::string url = GameConfig::version_url() + decimalText(getLocalVersion());
+    if (GameConfig::isDev) url = GameConfig::version_url() + "DEVLOPER";
+    if (GameConfig::isTAPCheck) url = GameConfig::version_url() + "tapcheck";
+
+    // Runs inside the HTTP client's guard: a throw stops the steps after it.
+    HttpClient::getInstance().get(url, [this, cb = std::move(cb)](bool success, const std::string& text) {
+        if (!success) return;
+        engine::Json parsed = engine::Json::parse(text);
+        data = std::make_shared<VersionDataVo>();
+        data->initData(parsed);
+        if (cb) cb();
+        GameEventManager::DispatchEvent("UPDATE_VERSION_CONFIG_FINISH");
+    });
+}
