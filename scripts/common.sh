@@ -9,6 +9,7 @@ PACKAGES=(
   g++ cmake make pkg-config
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  tzdata
 )
 
 ensure_packages() {

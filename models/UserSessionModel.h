@@ -1,0 +1,15 @@
+#pragma once
+// The login record: every "DATA_USER_SESSION" row is merged into `data`. Its pass_key
+// becomes an extra field of every request after login (UserModel's login completion).
+#include "engine/Json.h"
+#include "framework/BaseModel.h"
+#include "models/UserSessionVo.h"
+
+class UserSessionModel : public BaseModel<UserSessionModel> {
+  public:
+    UserSessionVo data;
+
+    void initDataListener() override;
+    void initDataVo() override;
+    void updateCommandData(const engine::Json& obj) override;
+};
