@@ -204,6 +204,12 @@ void Engine::reset() {
     fixedStepCount_ = 0;
     quit_ = false;
     for (auto& h : resetHooks_) guarded("reset hook", h);
+    // A hook that stops a thread may leave work that thread posted meanwhile.
+    std::deque<std::function<void()>> late;
+    {
+        std::lock_guard lock(queueMutex_);
+        late.swap(mainQueue_);
+    }
 }
 
 }  // namespace engine

@@ -83,7 +83,8 @@ public:
     bool quitRequested() const { return quit_; }
 
     // Destroys the scene at once, clears queued work and sets the clock to zero.
-    // Frame services stay registered. Functions added with onReset run afterwards.
+    // Frame services stay registered. Functions added with onReset run afterwards; work
+    // they leave in the main-thread queue is dropped too.
     void reset();
     void onReset(std::function<void()> fn) { resetHooks_.push_back(std::move(fn)); }
 
