@@ -1,7 +1,79 @@
 #pragma once
-#include "engine/Math.h"
+// The ad service: the one object through which the game talks to the ad SDK. Each request
+// builds a new ad unit for the placement it is given and loads it; the callback that reports
+// the ad ready shows it at once. Nothing is preloaded, queued or retried.
+//
+// Main thread only: the SDK's callbacks reach the service only through AdHandoff.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
-class CSJFunctionScript {
+#include "engine/Math.h"
+#include "engine/ads/AdListeners.h"
+#include "engine/ads/AdManager.h"
+#include "engine/ads/AdTypes.h"
+#include "engine/ads/FeedAd.h"
+
+class CSJFunctionScript : public engine::ads::Dispatcher {
   public:
-    static inline engine::Vec2 screenSize;
+    // The SDK's callbacks, one class per listener, each in its own file.
+    class RewardVideoAdListener;
+    class RewardAdInteractionListener;
+    class FullScreenVideoAdCallback;
+    class FullScreenVideoAdInteractionCallback;
+    class SplashAdListener;
+    class SplashAdInteractionListener;
+    class FeedAdListener;
+    class NativeAdInteractionCallback;
+
+    // The one service, made on first use and kept until the process ends.
+    static CSJFunctionScript& getInstance();
+
+    // The screen size in pixels; GameEnv sets it when it wakes. Every ad size is computed
+    // from it at request time.
+    static inline engine::Vec2 screenSize{750, 1334};
+    // Ready flags: set by a kind's ready callback right before it shows the ad.
+    static inline bool rewardVideoAdLoadSuccess = false;
+    static inline bool fullVideoAdLoadSuccess = false;
+    static inline bool splashAdLoadSuccess = false;
+    static inline bool interstitialAdLoadSuccess = false;
+
+    // Fetched on the first option request, then kept.
+    std::shared_ptr<engine::ads::AdManager> mAdManager;
+    // The feed ad shown last, until closeNavitiveAd disposes it.
+    std::shared_ptr<engine::ads::FeedAd> aNativeAd;
+    // The raw handle of the first ad of the last feed load; only printed.
+    std::optional<engine::ads::RawAd> mNativeAd;
+    bool nativeAdExpressed = false;
+    // A single native ad; nothing in the game loads one, the feed interaction clears them.
+    std::shared_ptr<engine::ads::FeedAd> nativeAd;
+    std::shared_ptr<engine::ads::FeedAd> expressNativeAd;
+
+    void LoadExpressRewardAdV(const std::string& codeId, int64_t user_id);
+    void LoadRewardAd(const std::string& unitID, bool getExpress, int64_t user_id);
+    void ShowRewardAd();
+
+    void LoadExpressFullscreenV(const std::string& codeId, bool isHalf);
+    void LoadFullscreenAd(const std::string& unitID, bool express2, bool isHalf);
+    void ShowFullscreenAd();
+
+    void LoadNormalSplashAd(const std::string& codeId);
+    // Hands the SDK the fallback splash source of the settings.
+    void SetSplashUserData();
+    void ShowSplashAd();
+
+    void LoadExpressNativeAdBottom(const std::string& codeId);
+    // Disposes the feed ad shown last.
+    void closeNavitiveAd();
+
+    std::shared_ptr<const engine::ads::RewardVideoOption> getRewardVideoOption(bool muted);
+    std::shared_ptr<const engine::ads::VideoOption> getVideoOption(bool express2, bool muted);
+    std::shared_ptr<const engine::ads::NativeAdOptions> getNativeAdOptions();
+
+    void FunctionDispatch(const std::string&) override {}
+
+  private:
+    CSJFunctionScript() = default;
+    engine::ads::AdManager& manager();
 };

@@ -8,7 +8,9 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/ads/AdSdk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -17,6 +19,11 @@ void buildStartScene(const Settings& settings) {
     auto& eng = engine::Engine::instance();
     eng.setScreenSize(settings.screen_width, settings.screen_height);
     engine::Preferences::instance().open(settings.data_dir);
+    // The ad SDK is set up outside the game, before the first ad is asked for.
+    if (auto id = settings.raw.find("ad_app_id"); id != settings.raw.end() && id->is_string())
+        engine::ads::AdSdk::instance().init(id->get<std::string>());
+    else
+        engine::log::error("setting \"ad_app_id\" is missing or not a text: no ads");
     registerCoreComponents();
     engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
     engine::GameObject::create("GameSystem")->addComponent<GameSystem>();

@@ -1,0 +1,13 @@
+#pragma once
+// Carries an ad callback to the main thread. Every callback posts its body here, whatever
+// thread the SDK called it on, so bodies run on the main thread in the order the SDK made
+// the calls. Each body runs on its own: one that throws is logged and the bodies queued
+// behind it still run.
+#include <functional>
+#include <string>
+
+class AdHandoff {
+  public:
+    // `context` names the callback in the log when its body throws.
+    static void post(std::string context, std::function<void()> body);
+};

@@ -1,0 +1,184 @@
+#include "ads/CSJFunctionScript.h"
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "ads/AdLogTexts.h"
+#include "ads/AdToast.h"
+#include "ads/FeedAdListener.h"
+#include "ads/FullScreenVideoAdCallback.h"
+#include "ads/FullScreenVideoAdInteractionCallback.h"
+#include "ads/RewardAdInteractionListener.h"
+#include "ads/RewardVideoAdListener.h"
+#include "ads/SplashAdInteractionListener.h"
+#include "ads/SplashAdListener.h"
+#include "core/Settings.h"
+#include "engine/Log.h"
+#include "engine/ads/AdSdk.h"
+#include "engine/ads/AdUnit.h"
+
+using engine::ads::AdSdk;
+using engine::ads::AdUnitBuilder;
+
+namespace {
+
+constexpr int kSplashTimeout = 3;
+
+// A size in pixels truncated toward zero; a value out of range (or NaN) gives 0.
+int truncated(float v) {
+    if (!(std::fabs(v) < float(std::numeric_limits<int>::max()))) return 0;
+    return int(v);
+}
+
+// A text setting of the settings file; logs and gives nothing when it is missing.
+std::optional<std::string> textSetting(const char* key) {
+    const engine::Json& raw = Settings::current().raw;
+    if (raw.is_object()) {
+        auto it = raw.find(key);
+        if (it != raw.end() && it->is_string()) return it->get<std::string>();
+    }
+    engine::log::error(std::string("ad setting \"") + key + "\" is missing or not a text");
+    return std::nullopt;
+}
+
+void gateFailed(const char* text) {
+    engine::log::info(std::string(AdLogTexts::kPrefix) + text);
+    AdToast::show(text);
+}
+
+}  // namespace
+
+CSJFunctionScript& CSJFunctionScript::getInstance() {
+    // A function-local static is made once, under the compiler's lock.
+    static CSJFunctionScript* instance = new CSJFunctionScript();  // kept until the process ends
+    return *instance;
+}
+
+engine::ads::AdManager& CSJFunctionScript::manager() {
+    if (!mAdManager) mAdManager = AdSdk::instance().getAdManager();
+    return *mAdManager;
+}
+
+std::shared_ptr<const engine::ads::RewardVideoOption> CSJFunctionScript::getRewardVideoOption(bool muted) {
+    return manager().getRewardVideoOption(muted);
+}
+
+std::shared_ptr<const engine::ads::VideoOption> CSJFunctionScript::getVideoOption(bool express2, bool muted) {
+    return manager().getVideoOption(express2, muted);
+}
+
+std::shared_ptr<const engine::ads::NativeAdOptions> CSJFunctionScript::getNativeAdOptions() {
+    return manager().getNativeAdOptions();
+}
+
+void CSJFunctionScript::LoadExpressRewardAdV(const std::string& codeId, int64_t user_id) {
+    engine::log::info("<Mirel Log>...Load ExpressReward Vertical");
+    LoadRewardAd(codeId, true, user_id);
+}
+
+void CSJFunctionScript::LoadRewardAd(const std::string& unitID, bool getExpress, int64_t user_id) {
+    auto unit = AdUnitBuilder()
+                    .setCodeId(unitID)
+                    .setImageAcceptedSize(truncated(screenSize.x), truncated(screenSize.y))
+                    .setRewardName("100")
+                    .setRewardAmount(100)
+                    .setUserID(std::to_string(user_id))
+                    .setMediaExtra("media_extra")
+                    .setExpressAd(getExpress)
+                    .setRewardVideoOption(getRewardVideoOption(true))
+                    .build();
+    AdSdk::instance().loadRewardVideoAd(unit, std::make_shared<RewardVideoAdListener>(this));
+}
+
+void CSJFunctionScript::ShowRewardAd() {
+    if (!rewardVideoAdLoadSuccess || !AdSdk::instance().rewardVideoAdReady()) {
+        gateFailed("请先加载广告或等广告加载完成");
+        return;
+    }
+    AdSdk::instance().showRewardVideoAd(std::make_shared<RewardAdInteractionListener>(this));
+    rewardVideoAdLoadSuccess = false;
+}
+
+void CSJFunctionScript::LoadExpressFullscreenV(const std::string& codeId, bool isHalf) {
+    LoadFullscreenAd(codeId, true, isHalf);
+}
+
+void CSJFunctionScript::LoadFullscreenAd(const std::string& unitID, bool express2, bool isHalf) {
+    engine::Vec2 size = isHalf ? screenSize * 0.5f : screenSize;
+    auto unit = AdUnitBuilder()
+                    .setCodeId(unitID)
+                    .setExpress2(express2)
+                    .setImageAcceptedSize(truncated(size.x), truncated(size.y))
+                    .setVideoOption(getVideoOption(express2, false))
+                    .build();
+    AdSdk::instance().loadFullScreenVideoAd(unit, std::make_shared<FullScreenVideoAdCallback>(this));
+}
+
+void CSJFunctionScript::ShowFullscreenAd() {
+    if (!fullVideoAdLoadSuccess || !AdSdk::instance().fullScreenVideoAdReady()) {
+        gateFailed("请先加载广告或等待广告加载完成");
+        return;
+    }
+    AdSdk::SceneInfo scene = {
+        {AdSdk::kSceneTypeKey, std::to_string(AdSdk::kSceneTypeCustom)},
+        {AdSdk::kSceneDescriptionKey, "custom info"},
+    };
+    AdSdk::instance().showFullScreenVideoAd(std::make_shared<FullScreenVideoAdInteractionCallback>(this),
+                                            scene);
+}
+
+void CSJFunctionScript::LoadNormalSplashAd(const std::string& codeId) {
+    engine::log::info("LoadNormalSplashAd========" + codeId);
+    auto unit = AdUnitBuilder()
+                    .setCodeId(codeId)
+                    .setSplashButtonType(engine::ads::SplashButtonType::FullScreen)
+                    .setDownloadType(engine::ads::DownloadType::NoPopup)
+                    .setImageAcceptedSize(truncated(screenSize.x), truncated(screenSize.y))
+                    .setExpressAd(false)
+                    .setSplashButtonType(engine::ads::SplashButtonType::FullScreen)
+                    .build();
+    SetSplashUserData();
+    AdSdk::instance().loadSplashAd(unit, std::make_shared<SplashAdListener>(this), kSplashTimeout);
+}
+
+void CSJFunctionScript::SetSplashUserData() {
+    auto appId = textSetting("ad_splash_fallback_app_id");
+    auto placementId = textSetting("ad_splash_fallback_placement_id");
+    engine::log::info("=========SetSplashUserData==========" + placementId.value_or(""));
+    if (!appId || !placementId) return;
+    AdSdk::instance().setSplashFallback(AdSdk::kOwnNetwork, *appId, *placementId);
+}
+
+void CSJFunctionScript::ShowSplashAd() {
+    if (!splashAdLoadSuccess) {
+        gateFailed("请先加载广告或等待广告加载完成");
+        return;
+    }
+    AdSdk::instance().showSplashAd(std::make_shared<SplashAdInteractionListener>(this));
+}
+
+void CSJFunctionScript::LoadExpressNativeAdBottom(const std::string& codeId) {
+    auto unit = AdUnitBuilder()
+                    .setCodeId(codeId)
+                    .setNativeAdOptions(getNativeAdOptions())
+                    .setExpressAd(true)
+                    .setVideoOption(getVideoOption(false, false))
+                    .setExpressViewAcceptedSize(750, 330)
+                    .setAdCount(1)
+                    .build();
+    const engine::Vec2 showPoint{0, 165 - screenSize.y / 2};
+    AdSdk::instance().loadFeedAd(unit, std::make_shared<FeedAdListener>(this, showPoint));
+    nativeAdExpressed = true;
+}
+
+void CSJFunctionScript::closeNavitiveAd() {
+    engine::log::info("disposeNativeAd@@@@@@@start");
+    if (aNativeAd) {
+        engine::log::info("this.aNativeAd" + (mNativeAd ? mNativeAd->text() : std::string()));
+        aNativeAd->dispose();
+        // Forgotten once disposed, so a second close does not dispose it again.
+        aNativeAd = nullptr;
+    }
+    engine::log::info("disposeNativeAd@@@@@@@@@@@finish");
+}

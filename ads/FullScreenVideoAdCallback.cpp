@@ -1,0 +1,20 @@
+#include "ads/FullScreenVideoAdCallback.h"
+
+void CSJFunctionScript::FullScreenVideoAdCallback::OnError(int code, const std::string& message) {
+    handoff("OnError", [code, message] {
+        errorAndToast(AdLogTexts::loadError("OnFullScreenError-- code : ", code, message));
+    });
+}
+
+void CSJFunctionScript::FullScreenVideoAdCallback::OnFullScreenVideoAdLoad(
+    std::shared_ptr<const engine::ads::LoadedAd>) {
+    handoff("OnFullScreenVideoAdLoad", [] { infoAndToast("OnFullScreenVideoAdLoad"); });
+}
+
+void CSJFunctionScript::FullScreenVideoAdCallback::OnFullScreenVideoAdCached() {
+    handoff("OnFullScreenVideoAdCached", [this] {
+        infoAndToast("OnFullScreenVideoAdCached");
+        CSJFunctionScript::fullVideoAdLoadSuccess = true;
+        example->ShowFullscreenAd();
+    });
+}

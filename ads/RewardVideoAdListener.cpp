@@ -1,0 +1,20 @@
+#include "ads/RewardVideoAdListener.h"
+
+void CSJFunctionScript::RewardVideoAdListener::OnError(int code, const std::string& message) {
+    handoff("OnError", [code, message] {
+        errorAndToast(AdLogTexts::loadError("OnRewardVideoAdLoadError-- code : ", code, message));
+    });
+}
+
+void CSJFunctionScript::RewardVideoAdListener::OnRewardVideoAdLoad(
+    std::shared_ptr<const engine::ads::LoadedAd>) {
+    handoff("OnRewardVideoAdLoad", [] { infoAndToast("OnRewardVideoAdLoad"); });
+}
+
+void CSJFunctionScript::RewardVideoAdListener::OnRewardVideoAdCached() {
+    handoff("OnRewardVideoAdCached", [this] {
+        infoAndToast("OnRewardVideoCached");
+        CSJFunctionScript::rewardVideoAdLoadSuccess = true;
+        example->ShowRewardAd();
+    });
+}

@@ -1,0 +1,44 @@
+#include "ads/SplashAdInteractionListener.h"
+
+using Self = CSJFunctionScript::SplashAdInteractionListener;
+
+void Self::OnAdClicked() {
+    handoff("OnAdClicked", [] { infoAndToast("SplashAd click"); });
+}
+
+void Self::OnAdShow() {
+    handoff("OnAdShow", [] {
+        engine::log::info("<Mirel Log>...SplashAd show");
+        engine::log::info(AdLogTexts::showInformation(engine::ads::AdKind::Splash));
+        AdToast::show("SplashAd Show");
+        CSJFunctionScript::splashAdLoadSuccess = false;
+    });
+}
+
+void Self::OnAdSkip() {
+    handoff("OnAdSkip", [] {
+        infoAndToast("SplashAd skip");
+        CSJFunctionScript::splashAdLoadSuccess = false;
+    });
+}
+
+void Self::OnAdTimeOver() {
+    handoff("OnAdTimeOver", [] { infoAndToast("SplashAd OnAdTimeOver"); });
+}
+
+void Self::OnAdClose() {
+    handoff("OnAdClose", [] {
+        infoAndToast("SplashAd CLOSE");
+        CSJFunctionScript::splashAdLoadSuccess = false;
+    });
+}
+
+void Self::OnWaterfallRitFillFail(const std::string& fillFailMessageInfo) {
+    handoff("OnWaterfallRitFillFail",
+            [fillFailMessageInfo] { engine::log::info(AdLogTexts::fillFailure(fillFailMessageInfo)); });
+}
+
+void Self::OnAdShowFailed(int errcode, const std::string& errorMsg) {
+    handoff("OnAdShowFailed",
+            [errcode, errorMsg] { engine::log::info(AdLogTexts::showFailure(errcode, errorMsg)); });
+}
