@@ -1,0 +1,20 @@
+#pragma once
+// The ranking list ("DATA_RANK"): each row is stored under its `rank_index` (0 when it has
+// none), in the order of arrival since the list was last emptied; a row for a known index
+// replaces that entry in its place.
+#include <cstdint>
+
+#include "engine/Json.h"
+#include "framework/BaseModel.h"
+#include "framework/KeyedTable.h"
+#include "models/RankVo.h"
+
+class RankModel : public BaseModel<RankModel> {
+  public:
+    static constexpr const char* DATA_KEY = "DATA_RANK";
+
+    KeyedTable<int64_t, RankVo> ranks;
+
+    void initDataListener() override;
+    void updateCommandData(const engine::Json& obj) override;
+};

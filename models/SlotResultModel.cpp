@@ -1,0 +1,15 @@
+#include "models/SlotResultModel.h"
+
+#include "framework/UpdateStyle.h"
+
+void SlotResultModel::initDataListener() {
+    setDataListen(DATA_KEY, false, false);
+}
+
+void SlotResultModel::updateCommandData(const engine::Json& obj) {
+    UpdateStyle::merge(data, obj);
+}
+
+void SlotResultModel::clear() {
+    data = SlotResultVo();
+}

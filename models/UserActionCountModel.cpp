@@ -1,0 +1,23 @@
+#include "models/UserActionCountModel.h"
+
+#include "engine/Log.h"
+#include "framework/UpdateStyle.h"
+#include "models/NumberText.h"
+
+void UserActionCountModel::initDataListener() {
+    setDataListen(DATA_KEY, false, false);
+}
+
+void UserActionCountModel::updateCommandData(const engine::Json& obj) {
+    UpdateStyle::keyedMerge(datas, obj, &UserActionCountVo::flag_id);
+}
+
+int64_t UserActionCountModel::buyCount(const std::string& flag_id) const {
+    const UserActionCountVo* record = datas.find(flag_id);
+    if (!record) return 0;
+    const std::string text = record->action_count.value_or("");
+    if (auto count = NumberText::toInt64(text)) return *count;
+    engine::log::error("buyCount: the action count of " + flag_id + " is not a whole number: \"" + text +
+                       "\"");
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The lucky-wheel record ("DATA_WHEEL", merged into `data`).
+#include "engine/Json.h"
+#include "framework/BaseModel.h"
+#include "models/UserWheelVo.h"
+
+class UserWheelModel : public BaseModel<UserWheelModel> {
+  public:
+    static constexpr const char* DATA_KEY = "DATA_WHEEL";
+
+    UserWheelVo data;
+
+    void initDataListener() override;
+    void updateCommandData(const engine::Json& obj) override;
+};

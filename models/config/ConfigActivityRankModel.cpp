@@ -1,0 +1,11 @@
+#include "models/config/ConfigActivityRankModel.h"
+
+#include "framework/UpdateStyle.h"
+
+void ConfigActivityRankModel::initDataListener() {
+    setDataListen(DATA_KEY, false, false);
+}
+
+void ConfigActivityRankModel::updateCommandData(const engine::Json& obj) {
+    UpdateStyle::keyed(confs, obj, &ConfigActivityRankVo::Id);
+}

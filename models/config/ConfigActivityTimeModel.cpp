@@ -1,0 +1,11 @@
+#include "models/config/ConfigActivityTimeModel.h"
+
+#include "framework/UpdateStyle.h"
+
+void ConfigActivityTimeModel::initDataListener() {
+    setDataListen(DATA_KEY, false, false);
+}
+
+void ConfigActivityTimeModel::updateCommandData(const engine::Json& obj) {
+    UpdateStyle::keyed(confs, obj, &ConfigActivityTimeVo::Id);
+}

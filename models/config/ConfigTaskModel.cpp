@@ -1,0 +1,11 @@
+#include "models/config/ConfigTaskModel.h"
+
+#include "framework/UpdateStyle.h"
+
+void ConfigTaskModel::initDataListener() {
+    setDataListen(DATA_KEY, false, false);
+}
+
+void ConfigTaskModel::updateCommandData(const engine::Json& obj) {
+    UpdateStyle::keyed(confs, obj, &ConfigTaskVo::Id);
+}

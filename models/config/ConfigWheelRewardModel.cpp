@@ -1,0 +1,11 @@
+#include "models/config/ConfigWheelRewardModel.h"
+
+#include "framework/UpdateStyle.h"
+
+void ConfigWheelRewardModel::initDataListener() {
+    setDataListen(DATA_KEY, false, false);
+}
+
+void ConfigWheelRewardModel::updateCommandData(const engine::Json& obj) {
+    UpdateStyle::merge(data, obj);
+}
