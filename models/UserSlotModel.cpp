@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "framework/UpdateStyle.h"
+#include "models/GameSysModel.h"
 #include "models/NumberText.h"
 #include "models/config/ConfigGameModel.h"
 #include "models/config/ConfigSlotTimerModel.h"
@@ -32,8 +33,9 @@ void UserSlotModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
 }
 
-int64_t UserSlotModel::convertSpinsAt(int64_t serverTime, int64_t fullSpin) const {
+int64_t UserSlotModel::hasConvertSpins() const {
     if (data.convert_time == 0) return 0;
+    const int64_t serverTime = GameSysModel::getInstance().getGameServerTime();
     if (serverTime < data.convert_time) return 0;
     const auto& confs = ConfigGameModel::getInstance().confs;
     const ConfigGameVo* minutesRow = confs.find(4);
@@ -53,6 +55,7 @@ int64_t UserSlotModel::convertSpinsAt(int64_t serverTime, int64_t fullSpin) cons
     int64_t regenerated = 0;
     if (__builtin_mul_overflow(steps, spinsPerStep, &regenerated))
         regenerated = std::numeric_limits<int64_t>::max();
+    const int64_t fullSpin = GameSysModel::getInstance().data.FullSpin();
     int64_t held = 0;
     if (!__builtin_add_overflow(data.user_spins, regenerated, &held) && held <= fullSpin) return regenerated;
     return fullSpin - data.user_spins;

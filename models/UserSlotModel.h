@@ -24,12 +24,12 @@ class UserSlotModel : public BaseModel<UserSlotModel> {
     void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 
-    // Spins regenerated and not yet credited, at `serverTime` with the spin cap `fullSpin`:
-    // whole steps of "CONFIG_GAME" Id 4 minutes since `convert_time`, each worth Id 5 spins,
-    // never past the cap (negative when the player already holds more than the cap). 0 while
-    // nothing regenerates or `convert_time` lies ahead; 0 and an error line when the
+    // Spins regenerated and not yet credited: whole steps of "CONFIG_GAME" Id 4 minutes since
+    // `convert_time` on the server clock, each worth Id 5 spins, never past the spin cap
+    // (GameSysVo::FullSpin; negative when the player already holds more than the cap). 0
+    // while nothing regenerates or `convert_time` lies ahead; 0 and an error line when the
     // minutes per step are missing or not positive, or the spins per step are missing.
-    int64_t convertSpinsAt(int64_t serverTime, int64_t fullSpin) const;
+    int64_t hasConvertSpins() const;
 
     // The next spin level after `spin_level`: the first "CONFIG_SLOT_TIMER" entry, in table
     // order, whose `timer` is above it, unless the player holds fewer spins than an entry met

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "models/GameSysModel.h"
 #include "models/SlotResultModel.h"
 #include "models/UserSlotModel.h"
 #include "models/config/ConfigGameModel.h"
 #include "models/config/ConfigSlotTimerModel.h"
 #include "tests/models/ModelRows.h"
+#include "tests/models/ServerClock.h"
 
 class UserSlotModelTest : public EngineFixture {
   protected:
@@ -54,6 +56,7 @@ TEST_F(UserSlotModelTest, ConvertTimeStaysA32BitValue) {
 
 TEST_F(UserSlotModelTest, RegeneratedSpinsCountWholeStepsUpToTheCap) {
     const int64_t start = 1700000000;
+    servertest::ManualDeviceClock device(start + 12345);
     struct Case {
         int32_t convertTime;
         int64_t elapsed;  // server time minus start
@@ -75,6 +78,8 @@ TEST_F(UserSlotModelTest, RegeneratedSpinsCountWholeStepsUpToTheCap) {
         {int32_t(start), 5399, 100, 100, standard, 0, false},
         {int32_t(start), 5399, 130, 100, standard, -30, false},  // above the cap: negative
         {int32_t(start), 600000, 0, 50, standard, 50, false},
+        {int32_t(start), 600000, 0, 0, standard, 100, false},  // an unset cap counts as 100
+        {int32_t(start), 600000, 0, -5, standard, 100, false},
         {int32_t(start), 5399, 0, 100, R"([{"Id": 4, "value": 0}, {"Id": 5, "value": 10}])", 0, true},
         {int32_t(start), 5399, 0, 100, R"([{"Id": 4, "value": -30}, {"Id": 5, "value": 10}])", 0, true},
         {int32_t(start), 5399, 0, 100, R"([{"Id": 5, "value": 10}])", 0, true},
@@ -90,8 +95,12 @@ TEST_F(UserSlotModelTest, RegeneratedSpinsCountWholeStepsUpToTheCap) {
                 ModelEventManager::DispatchEvent("CONFIG_GAME", row);
         slot().data.convert_time = c.convertTime;
         slot().data.user_spins = c.spins;
+        // The server clock reads a row's server_time + 1 right after it.
+        sendRow("DATA_GAME_SYSTEM_INFO", R"({"server_time": )" + std::to_string(start + c.elapsed - 1) +
+                                             R"(, "full_spin": )" + std::to_string(c.cap) + "}");
+        ASSERT_EQ(GameSysModel::getInstance().getGameServerTime(), start + c.elapsed);
         log.clear();
-        EXPECT_EQ(slot().convertSpinsAt(start + c.elapsed, c.cap), c.expected);
+        EXPECT_EQ(slot().hasConvertSpins(), c.expected);
         EXPECT_EQ(log.containsError("hasConvertSpins"), c.logged);
     }
 }
