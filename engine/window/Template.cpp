@@ -1,0 +1,194 @@
+#include "engine/window/Template.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+struct PendingFields {
+    std::shared_ptr<Component> component;
+    const Json* fields;
+    std::string where;
+};
+
+class Builder {
+  public:
+    explicit Builder(const std::string& source) : source_(source) {}
+
+    // Makes the object of `node` (under `parent`, or as a scene root) and its subtree.
+    GameObject::Ptr object(const Json& node, GameObject* parent, const std::string& defaultName) {
+        std::string name = defaultName;
+        if (auto it = node.find("name"); it != node.end()) {
+            if (it->is_string())
+                name = it->get<std::string>();
+            else
+                complain(defaultName, "name must be a text");
+        }
+        auto obj = GameObject::create(name, parent);
+        // The root stays inactive until every component exists and has its fields.
+        if (!parent) obj->setActive(false);
+        const std::string where = obj->path();
+        for (auto& [key, value] : node.items()) {
+            if (key == "name" || key == "components" || key == "children") continue;
+            if (key == "active") {
+                std::string e;
+                auto b = detail::decodeBool(value, e);
+                if (!b)
+                    complain(where, "active: " + e);
+                else if (parent)
+                    obj->setActive(*b);
+                else
+                    rootActive_ = *b;
+            } else if (key == "rect") {
+                rect(*obj, value, where);
+                if (!parent) rootHasRect_ = true;
+            } else if (key == "position") {
+                vec3(value, obj->transform().localPosition, where, key);
+            } else if (key == "rotation") {
+                vec3(value, obj->transform().localEulerAngles, where, key);
+            } else if (key == "scale") {
+                vec3(value, obj->transform().localScale, where, key);
+            } else {
+                complain(where, "unknown key " + key);
+            }
+        }
+        if (auto it = node.find("components"); it != node.end()) components(*obj, *it, where);
+        if (auto it = node.find("children"); it != node.end()) {
+            if (!it->is_array()) {
+                complain(where, "children must be an array");
+            } else {
+                for (auto& child : *it) {
+                    if (!child.is_object()) {
+                        complain(where, "a child must be an object");
+                        continue;
+                    }
+                    object(child, obj.get(), "GameObject");
+                }
+            }
+        }
+        return obj;
+    }
+
+    void setFields(GameObject& root) {
+        FieldContext ctx{[&root](const std::string& path) -> GameObject* {
+            if (path.empty()) return &root;
+            return root.find(path);
+        }};
+        auto& registry = ComponentRegistry::instance();
+        for (auto& p : pending_) {
+            if (!p.fields->is_object()) {
+                complain(p.where, "fields of " + registry.nameOf(*p.component) + " must be an object");
+                continue;
+            }
+            // The registry logs each field it could not set; this line says where it was.
+            const int set = registry.setFields(*p.component, *p.fields, ctx);
+            if (size_t(set) != p.fields->size())
+                complain(p.where, std::to_string(p.fields->size() - size_t(set)) + " field(s) of " +
+                                      registry.nameOf(*p.component) + " not set");
+        }
+    }
+
+    bool rootActive() const { return rootActive_; }
+    bool rootHasRect() const { return rootHasRect_; }
+
+  private:
+    void complain(const std::string& where, const std::string& what) const {
+        log::error("template " + source_ + ", " + where + ": " + what);
+    }
+
+    void vec3(const Json& v, Vec3& out, const std::string& where, const std::string& key) {
+        std::string e;
+        if (auto r = detail::decodeVec3(v, e))
+            out = *r;
+        else
+            complain(where, key + ": " + e);
+    }
+
+    void rect(GameObject& obj, const Json& v, const std::string& where) {
+        if (!v.is_object()) return complain(where, "rect must be an object");
+        Transform& t = obj.transform();
+        for (auto& [key, value] : v.items()) {
+            Vec2* field = key == "anchorMin"          ? &t.anchorMin
+                          : key == "anchorMax"        ? &t.anchorMax
+                          : key == "pivot"            ? &t.pivot
+                          : key == "anchoredPosition" ? &t.anchoredPosition
+                          : key == "sizeDelta"        ? &t.sizeDelta
+                                                      : nullptr;
+            if (!field) {
+                complain(where, "unknown rect key " + key);
+                continue;
+            }
+            std::string e;
+            if (auto r = detail::decodeVec2(value, e))
+                *field = *r;
+            else
+                complain(where, "rect." + key + ": " + e);
+        }
+    }
+
+    void components(GameObject& obj, const Json& list, const std::string& where) {
+        if (!list.is_array()) return complain(where, "components must be an array");
+        auto& registry = ComponentRegistry::instance();
+        for (auto& entry : list) {
+            auto type = entry.is_object() ? entry.find("type") : entry.end();
+            if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+                complain(where, "a component needs a \"type\" text");
+                continue;
+            }
+            const std::string typeName = type->get<std::string>();
+            if (!registry.has(typeName)) {
+                complain(where, "unknown component type " + typeName);
+                continue;
+            }
+            for (auto& [key, value] : entry.items())
+                if (key != "type" && key != "fields") complain(where, typeName + ": unknown key " + key);
+            auto c = registry.create(typeName);
+            if (!c) continue;
+            obj.addComponentInstance(c);
+            if (auto f = entry.find("fields"); f != entry.end()) pending_.push_back({c, &*f, where});
+        }
+    }
+
+    const std::string& source_;
+    std::vector<PendingFields> pending_;
+    bool rootActive_ = true;
+    bool rootHasRect_ = false;
+};
+
+// The last part of a slash path.
+std::string baseName(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+Template::Instance Template::instantiate(const std::string& path, std::string& error) {
+    auto tree = assets::readJson(path);
+    if (!tree) {
+        error = "no template " + path;
+        return {};
+    }
+    return build(*tree, path, error);
+}
+
+Template::Instance Template::build(const Json& tree, const std::string& source, std::string& error) {
+    if (!tree.is_object()) {
+        error = "template " + source + " is not an object";
+        return {};
+    }
+    Builder b(source);
+    Instance out;
+    out.root = b.object(tree, nullptr, baseName(source));
+    b.setFields(*out.root);
+    out.rootHasRect = b.rootHasRect();
+    out.root->setActive(b.rootActive());
+    return out;
+}
+
+}  // namespace engine

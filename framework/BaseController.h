@@ -1,0 +1,69 @@
+#pragma once
+// The base of every window's controller: the window id, the layer, the display flags, and
+// the showing of the window with its pop-in animation and its sort order.
+//
+//   class AlertWindowController : public BaseController {
+//     public:
+//       AlertWindowController() {
+//           controller_name = WinEnum::Game_Public_AlertView;
+//           isCLoseAndUnloader = true;
+//       }
+//   };
+//
+// Controllers are made once, registered with the module manager (ModuleHelper::initModule)
+// and live until the process ends. Windows are opened and closed through ModuleManager.
+#include <functional>
+#include <memory>
+
+#include "engine/tween/Sequence.h"
+#include "engine/window/Window.h"
+#include "framework/IController.h"
+#include "framework/WinEnum.h"
+
+class BaseView;
+
+class BaseController : public IController {
+  public:
+    BaseController();
+
+    engine::WindowLayer layer = engine::WindowLayer::Bottom;
+    // The controller has loaded its window and not unloaded it since.
+    bool isLoad = false;
+    bool resetMask = false;
+    // Opening this window first closes every registered window.
+    bool isCloseOtherModule = false;
+    WinEnum controller_name{};
+    // Give the window no raycast receiver.
+    bool isNoRayClick = false;
+    // Closing the window also unloads it, so the next opening builds it afresh.
+    bool isCLoseAndUnloader = false;
+    // Show without the pop-in animation.
+    bool isNoUseScaleWindow = false;
+    // Close without the close animation.
+    bool isNoUseScaleCloseWindow = false;
+    // Showing this window restarts the window count at 1.
+    bool isMainUI = false;
+
+    WinEnum ControllerName() const { return controller_name; }
+    void setControllerName(WinEnum id) { controller_name = id; }
+
+    // Closes the loaded window (and unloads it when isCLoseAndUnloader); nothing when it
+    // is not loaded.
+    void close() override;
+    void hide() override {}
+    void init() override;
+    virtual void initData(std::function<void()> cb);
+    // Loads the window when needed, shows it on `layer`, plays the pop-in and gives it the
+    // sort order of the current window count.
+    void show() override;
+
+    // The loaded window, or null.
+    std::shared_ptr<BaseView> getWindow() const;
+    // Runs the window's OnInitFinish.
+    void after();
+    // The pop-in: the root from scale 0 to 1.05 in 0.35 s, then to 1 in 0.05 s.
+    void checkAndSetPopWindow();
+
+  private:
+    engine::tween::Sequence popIn_;
+};

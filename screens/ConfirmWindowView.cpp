@@ -1,0 +1,32 @@
+#include "screens/ConfirmWindowView.h"
+
+#include "framework/ModuleManager.h"
+
+ConfirmWindowView::ConfirmWindowView() : BaseView("Windows/SlotPublic/ConfirmWindowView") {
+    bindChild("bg/desc", desc);
+}
+
+void ConfirmWindowView::Init() {
+    BaseView::Init();
+    AddEventListener("CLICK_CONFIRM_WINDOW_BTN", Listener::of(this, &ConfirmWindowView::onClickButton));
+}
+
+void ConfirmWindowView::setWindowParams(const std::string& str, std::function<void()> okcb,
+                                        std::function<void()> cancelCb) {
+    desc->setText(str);
+    okAction = std::move(okcb);
+    cancelAction = std::move(cancelCb);
+}
+
+void ConfirmWindowView::onClickButton(const EventValue& value) {
+    auto keep = shared_from_this();  // a callback may unload this window
+    const std::string& which = value.text();
+    if (which == "1" && okAction)
+        okAction();
+    else if (which == "2" && cancelAction)
+        cancelAction();
+    // A callback that closed this window, or opened a new one in its place, has done the
+    // closing.
+    if (gone()) return;
+    ModuleManager::CLoseModule(WinEnum::Game_Public_ConfirmWindow_View);
+}
