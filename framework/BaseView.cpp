@@ -14,9 +14,10 @@ void BaseView::Init() {
     if (rootHasRect()) {
         const float screenW = float(engine::Engine::instance().screenWidth());
         const float screenH = float(engine::Engine::instance().screenHeight());
-        engine::Vec2 size = GameConfig::isFllowerWidth
-                                ? engine::Vec2{GameConfig::BASE_WIDTH, screenH / (screenW / GameConfig::BASE_WIDTH)}
-                                : engine::Vec2{screenW / (screenH / GameConfig::BASE_HEIGHT), GameConfig::BASE_HEIGHT};
+        engine::Vec2 size =
+            GameConfig::isFllowerWidth
+                ? engine::Vec2{GameConfig::BASE_WIDTH, screenH / (screenW / GameConfig::BASE_WIDTH)}
+                : engine::Vec2{screenW / (screenH / GameConfig::BASE_HEIGHT), GameConfig::BASE_HEIGHT};
         // The size of the rectangle itself, whatever its anchors stretch over.
         engine::Vec2 parent{screenW, screenH};
         if (root->parent()) parent = {root->parent()->rectWidth(), root->parent()->rectHeight()};
@@ -50,7 +51,8 @@ void BaseView::GAME_Update(const EventValue&) {}
 
 void BaseView::AddEventListener(const std::string& key, const GameEventManager::Callback& listener) {
     for (auto& [name, data] : listenDatas)
-        if (name == key) throw std::invalid_argument("BaseView.AddEventListener: " + key + " is already listened to");
+        if (name == key)
+            throw std::invalid_argument("BaseView.AddEventListener: " + key + " is already listened to");
     std::weak_ptr<BaseView> self = std::static_pointer_cast<BaseView>(shared_from_this());
     GameEventManager::Callback subscribed([self, listener](const EventValue& value) {
         auto view = self.lock();
@@ -64,7 +66,8 @@ void BaseView::AddEventListener(const std::string& key, const GameEventManager::
 void BaseView::RemoveEventListner(const std::string& key, const GameEventManager::Callback& listener) {
     for (auto it = listenDatas.begin(); it != listenDatas.end(); ++it) {
         if (it->first != key) continue;
-        GameEventManager::RemoveEventListner(key, it->second.listener == listener ? it->second.subscribed : listener);
+        GameEventManager::RemoveEventListner(
+            key, it->second.listener == listener ? it->second.subscribed : listener);
         listenDatas.erase(it);
         return;
     }

@@ -45,7 +45,8 @@ std::shared_ptr<C> controllerOf(WinEnum id, const char* shortcut) {
 
 void ModuleHelper::ShowSysMsg(const std::string& str) {
     ModuleManager::OpenModule(WinEnum::Game_Public_Prompt_View);
-    if (auto c = controllerOf<PrommptController>(WinEnum::Game_Public_Prompt_View, "ShowSysMsg")) c->showSysMsg(str);
+    if (auto c = controllerOf<PrommptController>(WinEnum::Game_Public_Prompt_View, "ShowSysMsg"))
+        c->showSysMsg(str);
 }
 
 void ModuleHelper::ShowGameMsg(const std::string& str) {

@@ -8,5 +8,6 @@ AlertWindowController::AlertWindowController() {
 }
 
 void AlertWindowController::showMsg(const std::string& str, std::function<void()> cb) {
-    if (auto view = std::dynamic_pointer_cast<AlertWindowView>(getWindow())) view->setWindowParams(str, std::move(cb));
+    if (auto view = std::dynamic_pointer_cast<AlertWindowView>(getWindow()))
+        view->setWindowParams(str, std::move(cb));
 }

@@ -18,7 +18,7 @@ namespace engine {
 class Template {
   public:
     struct Instance {
-        GameObject::Ptr root;  // null when the template could not be built
+        GameObject::Ptr root;      // null when the template could not be built
         bool rootHasRect = false;  // the root carries a UI rectangle ("rect")
     };
 

@@ -21,9 +21,9 @@
 // child that the template lacks (or that lacks the bound component) fails the load, and
 // nothing of the template stays behind.
 #include <functional>
-#include <typeinfo>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/GameObject.h"

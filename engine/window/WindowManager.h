@@ -48,7 +48,8 @@ class WindowManager {
     // Shows a loaded window on `layer`; `data` is kept as the window's show data, the reset
     // flag is kept on the window, and the id is appended to the history when asked.
     // False when the window is not loaded.
-    bool show(int id, WindowLayer layer, Json data = nullptr, bool resetMask = false, bool addToHistory = true);
+    bool show(int id, WindowLayer layer, Json data = nullptr, bool resetMask = false,
+              bool addToHistory = true);
     // Hides a loaded window; it stays loaded.
     void close(int id);
     // Runs the window's onUnload, hides it and destroys its objects (at the end of the

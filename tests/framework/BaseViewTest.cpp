@@ -17,10 +17,8 @@ TEST_F(BaseViewTest, TheRootIsSizedToTheDesignFrame) {
         float rootWidth, rootHeight;
     };
     const Row rows[] = {
-        {1080, 2340, true, "Plain", 750, 1625},
-        {1080, 1920, true, "Plain", 750, 1333.333f},
-        {1080, 2340, false, "Plain", 615.6923f, 1334},
-        {750, 1334, true, "Plain", 750, 1334},
+        {1080, 2340, true, "Plain", 750, 1625},        {1080, 1920, true, "Plain", 750, 1333.333f},
+        {1080, 2340, false, "Plain", 615.6923f, 1334}, {750, 1334, true, "Plain", 750, 1334},
         {1080, 2340, true, "NoRect", 100, 100},  // no UI rectangle: left as it is
     };
     for (const Row& row : rows) {
@@ -55,14 +53,15 @@ TEST_F(BaseViewTest, ASecondListenerUnderOneNameIsRefused) {
     v->listen("TEST_PING");
     const size_t before = listeners("TEST_PING");
     int second = 0;
-    EXPECT_THROW(v->AddEventListener("TEST_PING", [&](const EventValue&) { ++second; }), std::invalid_argument);
+    EXPECT_THROW(v->AddEventListener("TEST_PING", [&](const EventValue&) { ++second; }),
+                 std::invalid_argument);
     EXPECT_THROW(v->listen("GAME_FixedUpdate"), std::invalid_argument);  // Init took that name
     EXPECT_EQ(listeners("TEST_PING"), before);
     GameEventManager::DispatchEvent("TEST_PING", "a");
     EXPECT_EQ(records[1].heard, (std::vector<std::string>{"TEST_PING:a"}));
     EXPECT_EQ(second, 0);
-    EXPECT_EQ(v->listenedEvents(),
-              (std::vector<std::string>{"GAME_FixedUpdate", "GAME_Update", "GAME_SecondUpdate", "TEST_PING"}));
+    EXPECT_EQ(v->listenedEvents(), (std::vector<std::string>{"GAME_FixedUpdate", "GAME_Update",
+                                                             "GAME_SecondUpdate", "TEST_PING"}));
 
     // The recorded listener comes off by name; an unrecorded one changes nothing recorded.
     v->RemoveEventListner("TEST_PING", [](const EventValue&) {});

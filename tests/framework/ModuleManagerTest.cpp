@@ -240,7 +240,9 @@ TEST_F(ModuleManagerTest, TheRegistryKeepsTheFirstControllerAndIgnoresUnknownIds
 TEST_F(ModuleManagerTest, AWindowWhoseTemplateLacksADeclaredChildIsNotOpened) {
     engine::WindowManager::instance().add(int(W::Game_Rank_View), "Game_Rank_View", [this] {
         struct Needy : CountingView {
-            Needy(std::map<int, ViewRecord>& r) : CountingView("Windows/Test/Plain", r) { bindChild("bg/title", title); }
+            Needy(std::map<int, ViewRecord>& r) : CountingView("Windows/Test/Plain", r) {
+                bindChild("bg/title", title);
+            }
             engine::Ref<engine::ui::Text> title;
         };
         return std::make_shared<Needy>(records);

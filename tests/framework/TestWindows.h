@@ -27,7 +27,8 @@ struct ViewRecord {
 
 class CountingView : public BaseView {
   public:
-    CountingView(std::string path, std::map<int, ViewRecord>& records) : BaseView(std::move(path)), records_(records) {}
+    CountingView(std::string path, std::map<int, ViewRecord>& records)
+        : BaseView(std::move(path)), records_(records) {}
     void Init() override {
         BaseView::Init();
         ++record().inits;
@@ -123,7 +124,9 @@ class WindowTest : public EngineFixture {
         auto canvas = v ? v->root()->getComponent<engine::ui::Canvas>() : nullptr;
         return canvas ? canvas->sortingOrder : -1;
     }
-    static size_t listeners(const std::string& event) { return BaseGEManager::instance().listenerCount(event); }
+    static size_t listeners(const std::string& event) {
+        return BaseGEManager::instance().listenerCount(event);
+    }
 
     TempAssets assets;
     std::map<int, ViewRecord> records;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "WindowInput.h"
+#include "core/CoreComponents.h"
 #include "core/GameEnv.h"
 #include "core/GameEventManager.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +26,7 @@ class DialogTest : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        registerCoreComponents();
         engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
         ModuleHelper::getInstance().initModule();
     }
@@ -145,14 +148,15 @@ TEST_F(DialogTest, TheAlertShowsItsTextOnTopAndOkRunsTheCallbackThenCloses) {
     ModuleHelper::ShowSysMsg("toast");
     int ran = 0;
     ModuleHelper::ShowAlertWindow("金币不足", [&] { ++ran; });
-    auto view = std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
+    auto view =
+        std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
     ASSERT_TRUE(view);
     EXPECT_EQ(view->desc->text(), "金币不足");
     EXPECT_GT(sortOrder(W::Game_Public_AlertView), sortOrder(W::Game_Public_Prompt_View));
     EXPECT_EQ(view->root()->transform().localScale, (engine::Vec3{0, 0, 0}));  // pops in
     advance(0.5);
 
-    GameEventManager::DispatchEvent("CLICK_ALERT_WINDOW_OK");
+    ASSERT_TRUE(WindowInput::click(W::Game_Public_AlertView, "bg/btn_ok"));
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(shown(W::Game_Public_AlertView));  // "bg" shrinks first
     advance(0.2);
@@ -161,6 +165,7 @@ TEST_F(DialogTest, TheAlertShowsItsTextOnTopAndOkRunsTheCallbackThenCloses) {
     EXPECT_TRUE(view->gone());
     GameEventManager::DispatchEvent("CLICK_ALERT_WINDOW_OK");
     EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(log.containsError("template")) << log.all();
 }
 
 TEST_F(DialogTest, ASecondAlertReplacesTheFirstAndItsCallback) {
@@ -168,7 +173,8 @@ TEST_F(DialogTest, ASecondAlertReplacesTheFirstAndItsCallback) {
     ModuleHelper::ShowAlertWindow("one", [&] { ran.push_back("one"); });
     auto first = ModuleManager::GetWindow(W::Game_Public_AlertView);
     ModuleHelper::ShowAlertWindow("two", [&] { ran.push_back("two"); });
-    auto second = std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
+    auto second =
+        std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
     EXPECT_TRUE(first->gone());
     ASSERT_TRUE(second);
     EXPECT_EQ(second->desc->text(), "two");
@@ -187,10 +193,12 @@ TEST_F(DialogTest, ASecondAlertReplacesTheFirstAndItsCallback) {
 
 TEST_F(DialogTest, AnAlertOpenedByTheOkCallbackOfAnotherStaysOpen) {
     int secondRan = 0;
-    ModuleHelper::ShowAlertWindow("first", [&] { ModuleHelper::ShowAlertWindow("second", [&] { ++secondRan; }); });
+    ModuleHelper::ShowAlertWindow("first",
+                                  [&] { ModuleHelper::ShowAlertWindow("second", [&] { ++secondRan; }); });
     GameEventManager::DispatchEvent("CLICK_ALERT_WINDOW_OK");
     advance(0.5);
-    auto view = std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
+    auto view =
+        std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
     ASSERT_TRUE(view);
     EXPECT_TRUE(shown(W::Game_Public_AlertView));
     EXPECT_EQ(view->desc->text(), "second");
@@ -203,19 +211,25 @@ TEST_F(DialogTest, AnAlertOpenedByTheOkCallbackOfAnotherStaysOpen) {
 TEST_F(DialogTest, TheConfirmRunsTheCallbackOfTheButtonAndAlwaysCloses) {
     struct Row {
         const char* value;
+        const char* button;  // the button that raises it; none: the event is raised directly
         int ok, cancel;
     };
-    const Row rows[] = {{"1", 1, 0}, {"2", 0, 1}, {"3", 0, 0}, {"", 0, 0}};
+    const Row rows[] = {
+        {"1", "bg/btn_ok", 1, 0}, {"2", "bg/btn_cancel", 0, 1}, {"3", nullptr, 0, 0}, {"", nullptr, 0, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
         int ok = 0, cancel = 0;
-        ModuleHelper::ShowConfirmWindow("确定吗？", [&] { ++ok; }, [&] { ++cancel; });
-        auto view =
-            std::dynamic_pointer_cast<ConfirmWindowView>(ModuleManager::GetWindow(W::Game_Public_ConfirmWindow_View));
+        ModuleHelper::ShowConfirmWindow(
+            "确定吗？", [&] { ++ok; }, [&] { ++cancel; });
+        auto view = std::dynamic_pointer_cast<ConfirmWindowView>(
+            ModuleManager::GetWindow(W::Game_Public_ConfirmWindow_View));
         ASSERT_TRUE(view);
         EXPECT_EQ(view->desc->text(), "确定吗？");
         advance(0.5);
-        GameEventManager::DispatchEvent("CLICK_CONFIRM_WINDOW_BTN", row.value);
+        if (row.button)
+            ASSERT_TRUE(WindowInput::click(W::Game_Public_ConfirmWindow_View, row.button));
+        else
+            GameEventManager::DispatchEvent("CLICK_CONFIRM_WINDOW_BTN", row.value);
         EXPECT_EQ(ok, row.ok);
         EXPECT_EQ(cancel, row.cancel);
         advance(0.2);
