@@ -1,5 +1,6 @@
 #include "core/HttpClient.h"
 
+#include "core/SecretMask.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -55,11 +56,11 @@ void HttpClient::decodeResult(const engine::HttpResponse& outResponse, const Htt
             cb(true, outResponse.body);
             return;
         }
-        engine::log::error("request url=" + url + " error:" + outResponse.body);
+        engine::log::error("request url=" + url + " error:" + SecretMask::text(outResponse.body));
         cb(false, outResponse.body);
     });
 }
 
 void HttpClient::OnRequestFinished(const engine::HttpResponse& outResponse) {
-    engine::log::error(outResponse.body);
+    engine::log::error(SecretMask::text(outResponse.body));
 }

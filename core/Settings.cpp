@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/Preferences.h"
 
@@ -24,6 +25,13 @@ bool readString(const engine::Json& j, const char* key, std::string& out, std::s
     out = j[key].get<std::string>();
     return true;
 }
+// The signing key and suffix: 16 upper-case hexadecimal characters each.
+bool isSigningText(const std::string& text) {
+    if (text.size() != 16) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
 }  // namespace
 
 std::optional<Settings> Settings::load(const std::filesystem::path& file, std::string& error) {
@@ -43,11 +51,17 @@ std::optional<Settings> Settings::load(const std::filesystem::path& file, std::s
     s.raw = j;
     std::string dataDir;
     if (!readString(j, "server", s.server, error) || !readString(j, "version_url", s.version_url, error) ||
-        !readString(j, "sign_key", s.sign_key, error) || !readString(j, "sign_suffix", s.sign_suffix, error) ||
-        !readString(j, "data_dir", dataDir, error)) {
+        !readString(j, "sign_key", s.sign_key, error) ||
+        !readString(j, "sign_suffix", s.sign_suffix, error) || !readString(j, "data_dir", dataDir, error)) {
         error = "settings file " + file.string() + ": " + error;
         return std::nullopt;
     }
+    for (auto [name, value] : {std::pair{"sign_key", &s.sign_key}, std::pair{"sign_suffix", &s.sign_suffix}})
+        if (!value->empty() && !isSigningText(*value)) {
+            error = "settings file " + file.string() + ": \"" + name +
+                    "\" must be 16 upper-case hexadecimal characters";
+            return std::nullopt;
+        }
     s.data_dir = dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(dataDir);
     return s;
 }

@@ -16,13 +16,17 @@
 // done. An exception from the constructor leaves no instance (the next call tries again);
 // one from a hook reaches the caller with the instance kept and its hooks never rerun.
 // Models live until the process ends.
+#include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 
+#include "core/HttpFields.h"
 #include "core/Listener.h"
 #include "engine/Json.h"
 #include "framework/IBaseModel.h"
 #include "framework/ModelEventManager.h"
+#include "framework/RequestBuilder.h"
 
 template <class T>
 class BaseModel : public IBaseModel {
@@ -64,7 +68,24 @@ class BaseModel : public IBaseModel {
     // Kept for models that want it; nothing calls it.
     void updateData(const std::string& /*common_key*/, const engine::Json& /*data*/) {}
 
-    // Server requests (request, addExtServerData) are added here by the request builder.
+    // Sends the request `key` ("Module/action") with the fields of `datas`, to which the
+    // builder adds its own (framework/RequestBuilder.h); `cb` runs once the reply's rows have
+    // reached the models. A completion that touches a window must check that it still exists.
+    void request(const std::string& key, HttpFields& datas, std::function<void()> cb,
+                 std::function<void()> beforeAction = {}, bool isShowModalRun = true) {
+        RequestBuilder::request(key, datas, std::move(cb), std::move(beforeAction), isShowModalRun);
+    }
+    // The same with a table of the call's own: request("Slot/result", {{"spin_level", 3}}, cb).
+    void request(const std::string& key, HttpFields&& datas, std::function<void()> cb,
+                 std::function<void()> beforeAction = {}, bool isShowModalRun = true) {
+        request(key, datas, std::move(cb), std::move(beforeAction), isShowModalRun);
+    }
+    void _request(const std::string& key, HttpFields& datas, std::function<void()> cb,
+                  std::function<void()> beforeAction, bool isShowModalRun, bool isResendData) {
+        RequestBuilder::_request(key, datas, std::move(cb), std::move(beforeAction), isShowModalRun,
+                                 isResendData);
+    }
+    HttpFields& addExtServerData(HttpFields& datas) { return RequestBuilder::addExtServerData(datas); }
 
   protected:
     BaseModel() = default;

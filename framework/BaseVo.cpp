@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/SecretMask.h"
 #include "engine/Log.h"
 
 void BaseVo::initData(const engine::Json& result) {
@@ -13,7 +14,10 @@ void BaseVo::initData(const engine::Json& result) {
     for (const auto& [key, value] : result.items()) {
         const Table::Property* p = table.find(key);
         if (!p) continue;
-        if (p->assign(*this, value) != AssignResult::Ok)
-            engine::log::error("解析出错" + key + "=======" + property::valueText(value));
+        if (p->assign(*this, value) != AssignResult::Ok) {
+            std::string text = property::valueText(value);
+            if (!text.empty() && SecretMask::isSecretMember(key)) text = SecretMask::kMask;
+            engine::log::error("解析出错" + key + "=======" + text);
+        }
     }
 }

@@ -1,0 +1,25 @@
+#pragma once
+// Masks the player's secrets in text that is about to be logged: server replies, error
+// pages, rows and forms.
+//
+//   engine::log::info("http result=>" + SecretMask::text(body));
+//
+// JSON members named "pass_key", "id_name" or "id_number" get their value replaced by
+// "***", also inside a JSON document carried as a string value ({"a":"{\"pass_key\":\"x\"}"}).
+// Form pairs (name=value, as in a URL-encoded body) of those names and of the request
+// signature's "server_time" and "server_imei" get the same. Empty values and JSON null stay
+// as they are: they hide nothing and tell a reader that the field is unset. The text needs
+// not be valid JSON; what does not look like one of those members or pairs is left alone.
+#include <string>
+#include <string_view>
+
+class SecretMask {
+  public:
+    SecretMask() = delete;
+
+    static constexpr std::string_view kMask = "***";
+
+    static std::string text(std::string_view text);
+    // Whether a JSON member of this name is masked ("pass_key", "id_name", "id_number").
+    static bool isSecretMember(std::string_view name);
+};

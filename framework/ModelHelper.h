@@ -1,0 +1,74 @@
+#pragma once
+// The request context: the game server's base address, the extra fields that every request
+// carries, and the hooks that the main screen installs at start.
+//
+//   ModelHelper::getInstance().initModelBase(settings.server, HttpFields{}, [] { ... },
+//                                            [] {}, [](const std::string&, const engine::Json&) {});
+//   ModelHelper::getInstance().setExtHash("user_id", "42");   // after login
+//
+// The signing key and suffix are settings ("sign_key", "sign_suffix"), read from
+// Settings::current() whenever a request is signed; this class keeps no copy of them.
+// Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/HttpFields.h"
+#include "engine/Json.h"
+
+class ModelHelper {
+  public:
+    using ErrorRowHook = std::function<void(const std::string& command_key, const engine::Json& rowData)>;
+    using AlertWindowHook = std::function<void(const std::string& text, std::function<void()> onClose)>;
+
+    // Made on the first call, without a lock; kept until the process ends.
+    static ModelHelper& getInstance();
+
+    // The extra fields added to every request; none until initModelBase.
+    std::optional<HttpFields> _extHash;
+    // The game server's base address, ending in "/".
+    std::string baseUrl;
+    // Runs before every request is built.
+    std::function<void()> _sendBeforeAction;
+    // Runs with the request key once a request is built, when set (nothing sets it).
+    std::function<void(const std::string& key)> _sendAfterAction;
+    // Filled by addModalWhiteList; nothing reads it.
+    std::map<std::string, bool> modalWhiteList;
+    // Runs first when a reply carries an "error_msg" row.
+    ErrorRowHook _CheckErrorBreakFunc;
+    // Runs when a request fails.
+    std::function<void()> CallNetErrorCallbackIFunc;
+
+    // Where CheckErrorBreak reaches the heartbeat's pause and resume and the alert window.
+    // Whoever provides those installs them here; unset ones are skipped.
+    std::function<void()> pauseServerUpdate;
+    std::function<void()> continueServerUpdate;
+    AlertWindowHook showAlertWindow;
+
+    void initModelBase(const std::string& url, HttpFields extHash, std::function<void()> sendBeforeAction,
+                       std::function<void()> etErrorCallbackIFunc, ErrorRowHook CheckErrorBreakFunc);
+
+    // Sets an extra field, replacing an earlier value of that name in its place. Throws
+    // std::logic_error before initModelBase.
+    void setExtHash(const std::string& key_name, const std::string& val);
+    void setExtHash(const std::string& key_name, int64_t val);
+
+    // The signing key is not handed out: this gives a mask. Nothing calls it.
+    std::string getSecretKey() const;
+
+    // Runs the network-failure hook when set.
+    void NetErrorCallbackI();
+
+    // Handles a reply's "error_msg" row: runs the error-row hook, pauses the heartbeat and
+    // shows the row's "action_data" text (empty for null) in the alert window, whose close
+    // resumes the heartbeat. Always true: the reply's handling stops.
+    bool CheckErrorBreak(const std::string& command_key, const engine::Json& rowData);
+
+    // Marks "Service/update", "index/user/login" and "user/login". Nothing calls it.
+    void addModalWhiteList();
+
+  private:
+    ModelHelper() = default;
+};

@@ -1,0 +1,92 @@
+#include "framework/ReplyHandler.h"
+
+#include <exception>
+
+#include "core/GameConfig.h"
+#include "core/PropertyTable.h"
+#include "core/SecretMask.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "framework/ModelEventManager.h"
+#include "framework/ModelHelper.h"
+
+namespace {
+
+// How much of a rejected body an error line quotes.
+constexpr size_t kQuotedBody = 300;
+
+std::string quoted(const std::string& text) {
+    std::string masked = SecretMask::text(text);
+    if (masked.size() > kQuotedBody) masked = masked.substr(0, kQuotedBody) + "...";
+    return masked;
+}
+
+void logDebug(const std::string& url, const std::string& result) {
+    if (!GameConfig::isDebug) return;
+    engine::log::info("http url=>" + url);
+    engine::log::info("http result=>" + SecretMask::text(result));
+}
+
+// Why `row` cannot be handled; empty when it is a well-formed row.
+const char* malformed(const engine::Json& row) {
+    if (!row.is_object()) return "is not an object";
+    auto key = row.find("action_key");
+    if (key == row.end()) return "has no \"action_key\"";
+    if (!key->is_string()) return "has an \"action_key\" that is not a text";
+    if (!row.contains("action_data")) return "has no \"action_data\"";
+    return "";
+}
+
+}  // namespace
+
+void ReplyHandler::operator()(bool issucc, const std::string& result) const {
+    if (!issucc) {
+        logDebug(url, result);
+        ModelHelper::getInstance().NetErrorCallbackI();
+        engine::log::error("请求失败。。。。。返回");
+        return;
+    }
+
+    if (beforeAction) beforeAction();
+    logDebug(url, result);
+
+    const engine::Json rows = engine::Json::parse(result, nullptr, /*allow_exceptions=*/false);
+    if (rows.is_discarded()) {
+        engine::log::error("reply from " + url + " is not JSON: " + quoted(result));
+        return;
+    }
+    if (!rows.is_array()) {
+        engine::log::error("reply from " + url + " is not a JSON array: " + quoted(result));
+        return;
+    }
+
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const engine::Json& row = rows[index];
+        if (const char* why = malformed(row); *why) {
+            engine::log::error("reply from " + url + ": row " + std::to_string(index) + " " + why + ": " +
+                               quoted(row.dump()) + "; the rest of the reply is dropped");
+            return;
+        }
+        const std::string& key = row["action_key"].get_ref<const std::string&>();
+        const engine::Json& data = row["action_data"];
+
+        if (key == "error_msg") {
+            ModelHelper::getInstance().CheckErrorBreak(key, row);
+            return;
+        }
+        if (key == "command_key") {
+            engine::log::error(SecretMask::text(row.dump()));
+            engine::log::error("errorcode=" + SecretMask::text(property::valueText(data)));
+        }
+        try {
+            ModelEventManager::DispatchEvent(key, data);
+        } catch (const std::exception& e) {
+            engine::log::error(SecretMask::text(e.what()));
+            engine::log::info(key + "=============error:" + SecretMask::text(data.dump()));
+        } catch (...) {
+            engine::log::error("unknown error");
+            engine::log::info(key + "=============error:" + SecretMask::text(data.dump()));
+        }
+    }
+    cb();
+}

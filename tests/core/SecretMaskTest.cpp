@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "core/SecretMask.h"
+#include "engine/Json.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    std::string in;
+    std::string out;
+};
+
+}  // namespace
+
+TEST(SecretMask, MasksTheSecretMembersAndPairsAndLeavesTheRest) {
+    const Case cases[] = {
+        {"reply row",
+         R"([{"action_key":"DATA_USER","action_data":{"user_id":42,"pass_key":"k3y","id_name":"张三"}}])",
+         R"([{"action_key":"DATA_USER","action_data":{"user_id":42,"pass_key":"***","id_name":"***"}}])"},
+        {"blanks around the colon", "{\"id_number\" :\n \"110101199003077777\"}",
+         "{\"id_number\" :\n \"***\"}"},
+        {"escaped quote inside the value", R"({"pass_key":"a\"b\\","x":1})", R"({"pass_key":"***","x":1})"},
+        {"number value", R"({"id_number":110101199003077777,"x":1})", R"({"id_number":"***","x":1})"},
+        {"object value", R"({"pass_key":{"a":[1,2]},"x":1})", R"({"pass_key":"***","x":1})"},
+        {"null and empty stay", R"({"pass_key":null,"id_name":""})", R"({"pass_key":null,"id_name":""})"},
+        {"only exact names", R"({"pass_key2":"a","my_pass_key":"b","pass_keys":"c"})",
+         R"({"pass_key2":"a","my_pass_key":"b","pass_keys":"c"})"},
+        {"the name as a value is no member", R"({"field":"pass_key","v":"x"})",
+         R"({"field":"pass_key","v":"x"})"},
+        {"JSON inside a string", R"({"action_data":"{\"pass_key\":\"k3y\",\"n\":1}"})",
+         R"({"action_data":"{\"pass_key\":\"***\",\"n\":1}"})"},
+        {"inner escaped quote", R"({"d":"{\"pass_key\":\"a\\\"b\",\"n\":1}"})",
+         R"({"d":"{\"pass_key\":\"***\",\"n\":1}"})"},
+        {"number inside a string", R"({"d":"{\"id_number\":123,\"n\":1}"})",
+         R"({"d":"{\"id_number\":\"***\",\"n\":1}"})"},
+        {"cut-off value", R"({"pass_key":"k3y)", R"({"pass_key":"***)"},
+        {"form pairs", "module=User&pass_key=k3y&server_time=0f8f-aa&server_imei=ABCD&version=1.01",
+         "module=User&pass_key=***&server_time=***&server_imei=***&version=1.01"},
+        {"form pair at the start and in a page", "id_number=1101 <p>user_id=1&id_name=x</p>",
+         "id_number=*** <p>user_id=1&id_name=***</p>"},
+        {"form inside a JSON text", R"({"echo":"pass_key=k3y&x=1","e2":"x;server_imei=AB"})",
+         R"({"echo":"pass_key=***&x=1","e2":"x;server_imei=***"})"},
+        {"form names inside longer names", "my_pass_key=1&pass_key2=2", "my_pass_key=1&pass_key2=2"},
+        {"server_time is a clock in a reply", R"({"server_time":1700000000,"server_imei":"x"})",
+         R"({"server_time":1700000000,"server_imei":"x"})"},
+        {"nothing to mask", "plain text, no secrets", "plain text, no secrets"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SecretMask::text(c.in), c.out) << c.what;
+}
+
+TEST(SecretMask, AMaskedReplyStillParsesWithEveryOtherValueIntact) {
+    engine::Json reply = engine::Json::parse(R"([
+        {"action_key": "DATA_USER", "action_data": {"user_id": 7, "pass_key": "p\"q", "id_number": 12345,
+                                                   "nick": "x \"pass_key\": y", "nested": "{\"id_name\":\"n\"}"}},
+        {"action_key": "DATA_GAME_SYSTEM_INFO", "action_data": {"server_time": 1700000000}}
+    ])");
+    engine::Json masked = engine::Json::parse(SecretMask::text(reply.dump()));
+    const engine::Json& user = masked[0]["action_data"];
+    EXPECT_EQ(user["user_id"], 7);
+    EXPECT_EQ(user["pass_key"], "***");
+    EXPECT_EQ(user["id_number"], "***");
+    EXPECT_EQ(user["nick"], "x \"pass_key\": y") << "a name inside a text value is no member";
+    EXPECT_EQ(engine::Json::parse(user["nested"].get<std::string>())["id_name"], "***");
+    EXPECT_EQ(masked[1], reply[1]);
+}
+
+TEST(SecretMask, KnowsTheSecretMemberNames) {
+    for (const char* name : {"pass_key", "id_name", "id_number"})
+        EXPECT_TRUE(SecretMask::isSecretMember(name)) << name;
+    for (const char* name : {"user_id", "Pass_key", "server_time", ""})
+        EXPECT_FALSE(SecretMask::isSecretMember(name)) << name;
+}

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ProtocolFixture.h"
+#include "core/GameConfig.h"
+#include "framework/BaseModel.h"
+#include "framework/BaseVo.h"
+#include "framework/ModelEventManager.h"
+#include "framework/ModelHelper.h"
+#include "framework/UpdateStyle.h"
+
+using engine::Json;
+
+namespace {
+
+// What reached the models, in order: "KEY" per applied row.
+std::vector<std::string> applied;
+
+class ReplyUserVo : public BaseVo {
+  public:
+    int64_t user_id = 0;
+    std::optional<std::string> pass_key;
+    std::optional<std::string> id_name;
+    std::optional<std::string> id_number;
+    const Table& properties() const override {
+        static const Table table = Table::of<ReplyUserVo>({{"user_id", &ReplyUserVo::user_id},
+                                                           {"pass_key", &ReplyUserVo::pass_key},
+                                                           {"id_name", &ReplyUserVo::id_name},
+                                                           {"id_number", &ReplyUserVo::id_number}});
+        return table;
+    }
+};
+
+class ReplySlotVo : public BaseVo {
+  public:
+    int32_t spin = 0;
+    const Table& properties() const override {
+        static const Table table = Table::of<ReplySlotVo>({{"spin", &ReplySlotVo::spin}});
+        return table;
+    }
+};
+
+// Merges each row, as the game's models do; a row that is not an object throws.
+class ReplyUserModel : public BaseModel<ReplyUserModel> {
+  public:
+    void initDataListener() override { setDataListen("DATA_REPLY_USER", false, false); }
+    void updateCommandData(const Json& obj) override {
+        UpdateStyle::merge(data, obj);
+        applied.push_back("DATA_REPLY_USER");
+    }
+    ReplyUserVo data;
+};
+
+class ReplySlotModel : public BaseModel<ReplySlotModel> {
+  public:
+    void initDataListener() override { setDataListen("DATA_REPLY_SLOT", false, false); }
+    void updateCommandData(const Json& obj) override {
+        UpdateStyle::merge(data, obj);
+        applied.push_back("DATA_REPLY_SLOT");
+    }
+    ReplySlotVo data;
+};
+
+std::string row(const std::string& key, const std::string& data) {
+    return R"({"action_key":")" + key + R"(","action_data":)" + data + "}";
+}
+
+}  // namespace
+
+class ReplyHandlerTest : public ProtocolFixture {
+  protected:
+    void SetUp() override {
+        ProtocolFixture::SetUp();
+        applied.clear();
+        ReplyUserModel::getInstance().data = ReplyUserVo{};
+        ReplySlotModel::getInstance().data = ReplySlotVo{};
+        ModelEventManager::AddEventListener("command_key", commandListener);
+    }
+    void TearDown() override {
+        ModelEventManager::RemoveEventListner("command_key", commandListener);
+        ProtocolFixture::TearDown();
+    }
+
+    // Sends one request answered with `body`; returns how often its completion ran.
+    int exchange(const std::string& body, int status = 200) {
+        answer(body, status);
+        int completions = 0;
+        ReplyUserModel::getInstance().request("User/info", {}, [&] { ++completions; });
+        EXPECT_TRUE(finish());
+        return completions;
+    }
+
+    ModelEventManager::RowListener commandListener = [](const Json& value) {
+        applied.push_back("command_key=" + value.dump());
+    };
+};
+
+TEST_F(ReplyHandlerTest, RowsReachTheirModelsInOrderThenTheCompletionRunsOnce) {
+    struct Case {
+        const char* what;
+        std::string body;
+        int status;
+        std::vector<std::string> applied;
+        int completions;
+        std::vector<std::string> errorLines;  // fragments that must be logged at error level
+    };
+    const std::string user = row("DATA_REPLY_USER", R"({"user_id":7})");
+    const std::string slot = row("DATA_REPLY_SLOT", R"({"spin":30})");
+    const Case cases[] = {
+        {"two models", "[" + user + "," + slot + "]", 200, {"DATA_REPLY_USER", "DATA_REPLY_SLOT"}, 1, {}},
+        {"a key twice, each in turn",
+         "[" + slot + "," + user + "," + slot + "]",
+         200,
+         {"DATA_REPLY_SLOT", "DATA_REPLY_USER", "DATA_REPLY_SLOT"},
+         1,
+         {}},
+        {"empty array", "[]", 200, {}, 1, {}},
+        {"a key nobody listens to",
+         "[" + row("DATA_NOBODY", "{}") + "," + slot + "]",
+         200,
+         {"DATA_REPLY_SLOT"},
+         1,
+         {}},
+        {"command_key is logged, then dispatched",
+         "[" + row("command_key", "7") + "," + slot + "]",
+         200,
+         {"command_key=7", "DATA_REPLY_SLOT"},
+         1,
+         {R"({"action_key":"command_key","action_data":7})", "errorcode=7"}},
+        {"command_key with null",
+         "[" + row("command_key", "null") + "]",
+         200,
+         {"command_key=null"},
+         1,
+         {"errorcode="}},
+        {"a model row with null data fails, the next row goes on",
+         "[" + row("DATA_REPLY_USER", "null") + "," + slot + "]",
+         200,
+         {"DATA_REPLY_SLOT"},
+         1,
+         {"value object filled from a JSON null"}},
+        {"a row without action_key ends the reply",
+         "[" + slot + R"(,{"action_data":{"user_id":1}},)" + user + "]",
+         200,
+         {"DATA_REPLY_SLOT"},
+         0,
+         {"row 1 has no \"action_key\""}},
+        {"a row without action_data ends the reply",
+         R"([{"action_key":"DATA_REPLY_SLOT"},)" + slot + "]",
+         200,
+         {},
+         0,
+         {"row 0 has no \"action_data\""}},
+        {"a null action_key ends the reply",
+         R"([{"action_key":null,"action_data":{}}])",
+         200,
+         {},
+         0,
+         {"row 0 has an \"action_key\" that is not a text"}},
+        {"a row that is no object ends the reply",
+         "[" + slot + ",3]",
+         200,
+         {"DATA_REPLY_SLOT"},
+         0,
+         {"row 1 is not an object"}},
+        {"JSON that is not an array",
+         "{" + std::string(R"("action_key":"DATA_REPLY_SLOT","action_data":{})") + "}",
+         200,
+         {},
+         0,
+         {"is not a JSON array"}},
+        {"a body that is not JSON", "<html>busy</html>", 200, {}, 0, {"is not JSON: <html>busy</html>"}},
+        {"an empty 200 body", "", 200, {}, 0, {"is not JSON"}},
+        {"a failed request", "[" + slot + "]", 500, {}, 0, {"请求失败。。。。。返回"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        applied.clear();
+        log.clear();
+        const int netErrorsBefore = netErrors;
+        EXPECT_EQ(exchange(c.body, c.status), c.completions);
+        EXPECT_EQ(applied, c.applied);
+        for (const std::string& line : c.errorLines)
+            EXPECT_TRUE(log.containsError(line)) << line << "\n" << log.all();
+        EXPECT_EQ(netErrors - netErrorsBefore, c.status == 200 ? 0 : 1)
+            << "the network hook runs only on failure";
+        EXPECT_TRUE(alerts.empty());
+    }
+}
+
+TEST_F(ReplyHandlerTest, AFailingRowIsLoggedWithItsKeyAndData) {
+    exchange("[" + row("DATA_REPLY_USER", "[1,2]") + "]");
+    EXPECT_TRUE(log.containsError("value object filled from a JSON array, not an object"));
+    EXPECT_TRUE(log.contains("DATA_REPLY_USER=============error:[1,2]"));
+}
+
+TEST_F(ReplyHandlerTest, AnErrorRowShowsTheAlertPausesTheHeartbeatAndDropsTheRest) {
+    struct Case {
+        const char* data;
+        const char* text;
+    };
+    for (const Case& c : {Case{R"("金币不足")", "金币不足"}, Case{"null", ""}}) {
+        SCOPED_TRACE(c.data);
+        applied.clear();
+        alerts.clear();
+        pauses = resumes = 0;
+        errorRowKeys.clear();
+        const std::string body = "[" + row("DATA_REPLY_SLOT", R"({"spin":1})") + "," +
+                                 row("error_msg", c.data) + "," + row("DATA_REPLY_USER", R"({"user_id":9})") +
+                                 "]";
+        EXPECT_EQ(exchange(body), 0) << "no completion";
+        EXPECT_EQ(applied, std::vector<std::string>{"DATA_REPLY_SLOT"}) << "the rows before stay applied";
+        EXPECT_EQ(ReplyUserModel::getInstance().data.user_id, 0);
+        EXPECT_EQ(errorRowKeys, std::vector<std::string>{"error_msg"});
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].text, c.text);
+        EXPECT_EQ(pauses, 1);
+        EXPECT_EQ(resumes, 0) << "paused until the player confirms";
+        alerts[0].onClose();
+        EXPECT_EQ(resumes, 1);
+    }
+}
+
+TEST_F(ReplyHandlerTest, TheCompletionSeesTheModelsAlreadyUpdated) {
+    answer("[" + row("DATA_REPLY_USER", R"({"user_id":"1500"})") + "," +
+           row("DATA_REPLY_SLOT", R"({"spin":"12.9"})") + "]");
+    int64_t seenUser = -1;
+    int32_t seenSpin = -1;
+    ReplySlotModel::getInstance().request("Slot/result", {{"spin_level", 1}}, [&] {
+        seenUser = ReplyUserModel::getInstance().data.user_id;
+        seenSpin = ReplySlotModel::getInstance().data.spin;
+    });
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(seenUser, 1500);
+    EXPECT_EQ(seenSpin, 12);
+}
+
+TEST_F(ReplyHandlerTest, DebugModeLogsTwoLinesPerReplyAndNothingOtherwise) {
+    struct Case {
+        bool debug;
+        int status;
+        size_t infoLines;
+    };
+    for (const Case& c : {Case{true, 200, 2}, Case{false, 200, 0}, Case{true, 500, 2}, Case{false, 500, 0}}) {
+        SCOPED_TRACE(testing::Message() << "debug " << c.debug << ", status " << c.status);
+        GameConfig::isDebug = c.debug;
+        log.clear();
+        exchange("[" + row("DATA_REPLY_SLOT", R"({"spin":1})") + "]", c.status);
+        size_t info = 0;
+        for (const auto& line : log.lines())
+            if (line.level == engine::log::Level::Info) ++info;
+        EXPECT_EQ(info, c.infoLines) << log.all();
+        if (c.debug) {
+            EXPECT_TRUE(log.contains("http url=>" + server.url("api")));
+            EXPECT_TRUE(log.contains("http result=>"));
+        }
+    }
+}
+
+TEST_F(ReplyHandlerTest, LoggedRepliesShowNoPassKeyOrIdNumberInTheClear) {
+    GameConfig::isDebug = true;
+    const std::string secretUser =
+        R"({"user_id":7,"pass_key":"PK-8c1f2e","id_name":"王小明","id_number":"110101199003077777"})";
+    // A good reply, a row that fails while applied, a malformed row and a failed request
+    // each put the secrets in front of a log line.
+    exchange("[" + row("DATA_REPLY_USER", secretUser) + "]");
+    EXPECT_EQ(ReplyUserModel::getInstance().data.pass_key, "PK-8c1f2e")
+        << "the model still gets the real value";
+    exchange("[" + row("DATA_REPLY_SLOT", "[" + secretUser + "]") + "]");
+    exchange("[" + row("command_key", secretUser) + R"(,{"action_data":)" + secretUser + "}]");
+    exchange(R"({"echo":"pass_key=PK-8c1f2e&id_number=110101199003077777"})", 500);
+    exchange(R"({"nested":")" + std::string(R"({\"pass_key\":\"PK-8c1f2e\"})") + R"("})");
+
+    const std::string all = log.all();
+    EXPECT_TRUE(log.contains("http result=>")) << "the replies were logged";
+    for (const char* secret : {"PK-8c1f2e", "110101199003077777", "王小明"})
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret << " in the clear:\n" << all;
+    EXPECT_TRUE(log.contains(R"("pass_key":"***")"));
+}
