@@ -4,6 +4,8 @@
 
 #include "core/PropertyTable.h"
 #include "core/SecretMask.h"
+// The game-system model sits above this layer; the error row is where the two meet.
+#include "models/GameSysModel.h"
 
 ModelHelper& ModelHelper::getInstance() {
     static ModelHelper* instance = new ModelHelper();  // kept until the process ends
@@ -41,16 +43,15 @@ void ModelHelper::NetErrorCallbackI() {
 
 bool ModelHelper::CheckErrorBreak(const std::string& command_key, const engine::Json& rowData) {
     if (_CheckErrorBreakFunc) _CheckErrorBreakFunc(command_key, rowData);
-    if (pauseServerUpdate) pauseServerUpdate();
+    GameSysModel::getInstance().PauseServerUpdate();
     std::string text;
     if (rowData.is_object()) {
         auto data = rowData.find("action_data");
         if (data != rowData.end()) text = property::valueText(*data);
     }
-    // One close callback for every alert; it looks the resume hook up when it runs.
+    // One close callback for every alert.
     static const std::function<void()> onAlertClosed = [] {
-        ModelHelper& self = getInstance();
-        if (self.continueServerUpdate) self.continueServerUpdate();
+        GameSysModel::getInstance().ContinueServerUpdate();
     };
     if (showAlertWindow) showAlertWindow(text, onAlertClosed);
     return true;

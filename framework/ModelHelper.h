@@ -41,10 +41,8 @@ class ModelHelper {
     // Runs when a request fails.
     std::function<void()> CallNetErrorCallbackIFunc;
 
-    // Where CheckErrorBreak reaches the heartbeat's pause and resume and the alert window.
-    // Whoever provides those installs them here; unset ones are skipped.
-    std::function<void()> pauseServerUpdate;
-    std::function<void()> continueServerUpdate;
+    // Where CheckErrorBreak reaches the alert window; installed by whoever provides it, and
+    // skipped while unset.
     AlertWindowHook showAlertWindow;
 
     void initModelBase(const std::string& url, HttpFields extHash, std::function<void()> sendBeforeAction,

@@ -11,6 +11,7 @@
 #include "framework/ModelEventManager.h"
 #include "framework/ModelHelper.h"
 #include "framework/UpdateStyle.h"
+#include "models/GameSysModel.h"
 
 using engine::Json;
 
@@ -206,7 +207,8 @@ TEST_F(ReplyHandlerTest, AnErrorRowShowsTheAlertPausesTheHeartbeatAndDropsTheRes
         SCOPED_TRACE(c.data);
         applied.clear();
         alerts.clear();
-        pauses = resumes = 0;
+        GameSysModel& sys = GameSysModel::getInstance();
+        sys.ContinueServerUpdate();
         errorRowKeys.clear();
         const std::string body = "[" + row("DATA_REPLY_SLOT", R"({"spin":1})") + "," +
                                  row("error_msg", c.data) + "," + row("DATA_REPLY_USER", R"({"user_id":9})") +
@@ -217,10 +219,10 @@ TEST_F(ReplyHandlerTest, AnErrorRowShowsTheAlertPausesTheHeartbeatAndDropsTheRes
         EXPECT_EQ(errorRowKeys, std::vector<std::string>{"error_msg"});
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].text, c.text);
-        EXPECT_EQ(pauses, 1);
-        EXPECT_EQ(resumes, 0) << "paused until the player confirms";
+        EXPECT_TRUE(alerts[0].heartbeatPaused) << "paused before the alert opens";
+        EXPECT_TRUE(sys.isPauseServerUpdate) << "paused until the player confirms";
         alerts[0].onClose();
-        EXPECT_EQ(resumes, 1);
+        EXPECT_FALSE(sys.isPauseServerUpdate);
     }
 }
 

@@ -87,7 +87,8 @@ TEST_F(StandinVersionTest, AnswersEveryVersionWithTheFullConfiguration) {
         EXPECT_TRUE(j["Code"].is_number_integer());
         EXPECT_TRUE(j["new_version"].is_number());
         EXPECT_TRUE(logged("version \"" + version + "\" asked with body \"Field Value\""));
-        EXPECT_TRUE(logged("POST /?version=" + version + " -> 200"));
+        // The server writes this line once the answer is on its way, maybe after it arrived.
+        EXPECT_TRUE(runUntil([&] { return logged("POST /?version=" + version + " -> 200"); }));
     }
 }
 

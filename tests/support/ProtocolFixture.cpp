@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "engine/http/HttpTransport.h"
 #include "framework/ModelHelper.h"
+#include "models/GameSysModel.h"
 
 void ProtocolFixture::SetUp() {
     EngineFixture::SetUp();
@@ -13,6 +14,7 @@ void ProtocolFixture::SetUp() {
     Settings::current().sign_key = kSignKey;
     Settings::current().sign_suffix = kSignSuffix;
     answer("[]");
+    GameSysModel::getInstance().ContinueServerUpdate();
 
     ModelHelper& helper = ModelHelper::getInstance();
     helper.initModelBase(
@@ -23,10 +25,8 @@ void ProtocolFixture::SetUp() {
         },
         [this] { ++netErrors; },
         [this](const std::string& key, const engine::Json&) { errorRowKeys.push_back(key); });
-    helper.pauseServerUpdate = [this] { ++pauses; };
-    helper.continueServerUpdate = [this] { ++resumes; };
     helper.showAlertWindow = [this](const std::string& text, std::function<void()> onClose) {
-        alerts.push_back({text, std::move(onClose)});
+        alerts.push_back({text, std::move(onClose), GameSysModel::getInstance().isPauseServerUpdate});
     };
 }
 
@@ -36,8 +36,6 @@ void ProtocolFixture::TearDown() {
     helper.initModelBase("", HttpFields{}, nullptr, nullptr, nullptr);
     helper._extHash.reset();
     helper._sendAfterAction = nullptr;
-    helper.pauseServerUpdate = nullptr;
-    helper.continueServerUpdate = nullptr;
     helper.showAlertWindow = nullptr;
     Settings::current() = savedSettings_;
     GameConfig::isDebug = savedDebug_;

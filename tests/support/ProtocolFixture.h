@@ -28,6 +28,7 @@ class ProtocolFixture : public EngineFixture {
     struct Alert {
         std::string text;
         std::function<void()> onClose;
+        bool heartbeatPaused = false;  // whether the heartbeat was paused when it was shown
     };
 
     void SetUp() override;
@@ -50,9 +51,7 @@ class ProtocolFixture : public EngineFixture {
     std::vector<size_t> requestsSeenByHook;
     int netErrors = 0;
     std::vector<std::string> errorRowKeys;
-    // Heartbeat pauses and resumes, and alerts shown, through the request context's hooks.
-    int pauses = 0;
-    int resumes = 0;
+    // Alerts shown through the request context's hook.
     std::vector<Alert> alerts;
 
   private:
