@@ -4,6 +4,7 @@
 
 #include "core/PropertyTable.h"
 #include "core/SecretMask.h"
+#include "framework/ModuleHelper.h"
 // The game-system model sits above this layer; the error row is where the two meet.
 #include "models/GameSysModel.h"
 
@@ -53,7 +54,7 @@ bool ModelHelper::CheckErrorBreak(const std::string& command_key, const engine::
     static const std::function<void()> onAlertClosed = [] {
         GameSysModel::getInstance().ContinueServerUpdate();
     };
-    if (showAlertWindow) showAlertWindow(text, onAlertClosed);
+    ModuleHelper::ShowAlertWindow(text, onAlertClosed);
     return true;
 }
 

@@ -21,7 +21,6 @@
 class ModelHelper {
   public:
     using ErrorRowHook = std::function<void(const std::string& command_key, const engine::Json& rowData)>;
-    using AlertWindowHook = std::function<void(const std::string& text, std::function<void()> onClose)>;
 
     // Made on the first call, without a lock; kept until the process ends.
     static ModelHelper& getInstance();
@@ -40,10 +39,6 @@ class ModelHelper {
     ErrorRowHook _CheckErrorBreakFunc;
     // Runs when a request fails.
     std::function<void()> CallNetErrorCallbackIFunc;
-
-    // Where CheckErrorBreak reaches the alert window; installed by whoever provides it, and
-    // skipped while unset.
-    AlertWindowHook showAlertWindow;
 
     void initModelBase(const std::string& url, HttpFields extHash, std::function<void()> sendBeforeAction,
                        std::function<void()> etErrorCallbackIFunc, ErrorRowHook CheckErrorBreakFunc);

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "framework/ModelEventManager.h"
 #include "framework/ModelHelper.h"
+#include "framework/ModuleManager.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ const char* malformed(const engine::Json& row) {
 }  // namespace
 
 void ReplyHandler::operator()(bool issucc, const std::string& result) const {
+    // No window is registered under this id, so this closes nothing.
+    ModuleManager::getInstance().closeModule(WinEnum::Game_Public_HttpModal_view);
     if (!issucc) {
         logDebug(url, result);
         ModelHelper::getInstance().NetErrorCallbackI();

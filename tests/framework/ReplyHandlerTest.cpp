@@ -5,13 +5,19 @@
 #include <vector>
 
 #include "ProtocolFixture.h"
+#include "WindowInput.h"
+#include "core/CoreComponents.h"
 #include "core/GameConfig.h"
+#include "core/GameEnv.h"
 #include "framework/BaseModel.h"
 #include "framework/BaseVo.h"
 #include "framework/ModelEventManager.h"
 #include "framework/ModelHelper.h"
+#include "framework/ModuleHelper.h"
+#include "framework/ModuleManager.h"
 #include "framework/UpdateStyle.h"
 #include "models/GameSysModel.h"
+#include "screens/AlertWindowView.h"
 
 using engine::Json;
 
@@ -75,6 +81,9 @@ class ReplyHandlerTest : public ProtocolFixture {
   protected:
     void SetUp() override {
         ProtocolFixture::SetUp();
+        registerCoreComponents();
+        engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
+        ModuleHelper::getInstance().initModule();
         applied.clear();
         ReplyUserModel::getInstance().data = ReplyUserVo{};
         ReplySlotModel::getInstance().data = ReplySlotVo{};
@@ -92,6 +101,11 @@ class ReplyHandlerTest : public ProtocolFixture {
         ReplyUserModel::getInstance().request("User/info", {}, [&] { ++completions; });
         EXPECT_TRUE(finish());
         return completions;
+    }
+
+    static std::shared_ptr<AlertWindowView> alert() {
+        return std::dynamic_pointer_cast<AlertWindowView>(
+            ModuleManager::GetWindow(WinEnum::Game_Public_AlertView));
     }
 
     ModelEventManager::RowListener commandListener = [](const Json& value) {
@@ -188,7 +202,7 @@ TEST_F(ReplyHandlerTest, RowsReachTheirModelsInOrderThenTheCompletionRunsOnce) {
             EXPECT_TRUE(log.containsError(line)) << line << "\n" << log.all();
         EXPECT_EQ(netErrors - netErrorsBefore, c.status == 200 ? 0 : 1)
             << "the network hook runs only on failure";
-        EXPECT_TRUE(alerts.empty());
+        EXPECT_EQ(alert(), nullptr);
     }
 }
 
@@ -203,12 +217,10 @@ TEST_F(ReplyHandlerTest, AnErrorRowShowsTheAlertPausesTheHeartbeatAndDropsTheRes
         const char* data;
         const char* text;
     };
+    GameSysModel& sys = GameSysModel::getInstance();
     for (const Case& c : {Case{R"("金币不足")", "金币不足"}, Case{"null", ""}}) {
         SCOPED_TRACE(c.data);
         applied.clear();
-        alerts.clear();
-        GameSysModel& sys = GameSysModel::getInstance();
-        sys.ContinueServerUpdate();
         errorRowKeys.clear();
         const std::string body = "[" + row("DATA_REPLY_SLOT", R"({"spin":1})") + "," +
                                  row("error_msg", c.data) + "," + row("DATA_REPLY_USER", R"({"user_id":9})") +
@@ -217,12 +229,16 @@ TEST_F(ReplyHandlerTest, AnErrorRowShowsTheAlertPausesTheHeartbeatAndDropsTheRes
         EXPECT_EQ(applied, std::vector<std::string>{"DATA_REPLY_SLOT"}) << "the rows before stay applied";
         EXPECT_EQ(ReplyUserModel::getInstance().data.user_id, 0);
         EXPECT_EQ(errorRowKeys, std::vector<std::string>{"error_msg"});
-        ASSERT_EQ(alerts.size(), 1u);
-        EXPECT_EQ(alerts[0].text, c.text);
-        EXPECT_TRUE(alerts[0].heartbeatPaused) << "paused before the alert opens";
+        auto view = alert();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->desc->text(), c.text);
         EXPECT_TRUE(sys.isPauseServerUpdate) << "paused until the player confirms";
-        alerts[0].onClose();
+
+        advance(0.5);
+        ASSERT_TRUE(WindowInput::click(WinEnum::Game_Public_AlertView, "bg/btn_ok"));
         EXPECT_FALSE(sys.isPauseServerUpdate);
+        advance(0.5);
+        EXPECT_EQ(alert(), nullptr);
     }
 }
 

@@ -25,9 +25,6 @@ void ProtocolFixture::SetUp() {
         },
         [this] { ++netErrors; },
         [this](const std::string& key, const engine::Json&) { errorRowKeys.push_back(key); });
-    helper.showAlertWindow = [this](const std::string& text, std::function<void()> onClose) {
-        alerts.push_back({text, std::move(onClose), GameSysModel::getInstance().isPauseServerUpdate});
-    };
 }
 
 void ProtocolFixture::TearDown() {
@@ -36,7 +33,6 @@ void ProtocolFixture::TearDown() {
     helper.initModelBase("", HttpFields{}, nullptr, nullptr, nullptr);
     helper._extHash.reset();
     helper._sendAfterAction = nullptr;
-    helper.showAlertWindow = nullptr;
     Settings::current() = savedSettings_;
     GameConfig::isDebug = savedDebug_;
     EngineFixture::TearDown();

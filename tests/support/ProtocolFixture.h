@@ -25,12 +25,6 @@ class ProtocolFixture : public EngineFixture {
     static constexpr const char* kSignKey = "0123456789ABCDEF";
     static constexpr const char* kSignSuffix = "FEDCBA9876543210";
 
-    struct Alert {
-        std::string text;
-        std::function<void()> onClose;
-        bool heartbeatPaused = false;  // whether the heartbeat was paused when it was shown
-    };
-
     void SetUp() override;
     void TearDown() override;
 
@@ -51,8 +45,6 @@ class ProtocolFixture : public EngineFixture {
     std::vector<size_t> requestsSeenByHook;
     int netErrors = 0;
     std::vector<std::string> errorRowKeys;
-    // Alerts shown through the request context's hook.
-    std::vector<Alert> alerts;
 
   private:
     Settings savedSettings_;
