@@ -1,9 +1,12 @@
 #include "framework/ModuleHelper.h"
 
+#include "ads/TestAdController.h"
+#include "ads/TestAdView.h"
 #include "engine/Log.h"
 #include "engine/window/WindowManager.h"
 #include "framework/ModuleManager.h"
-// The registry names every screen of the game: the one place where the framework reaches up.
+// The registry names every screen of the game (and the test ad window): the one place where
+// the framework reaches up.
 #include "screens/AlertWindowController.h"
 #include "screens/AlertWindowView.h"
 #include "screens/ConfirmWindowController.h"
@@ -28,6 +31,7 @@ void ModuleHelper::add() {
 // Wheel, CityMaps, DailyCheckIn, RedReward, RedRewardRecord, Share, UserInfo, UserIDCheckIn,
 // Alert, Confirm, Prompt, Enemy, Top, XY, ReconvertSpin. A window is added at its place.
 void ModuleHelper::initModule() {
+    add<TestAdController, TestAdView>();
     add<AlertWindowController, AlertWindowView>();
     add<ConfirmWindowController, ConfirmWindowView>();
     add<PrommptController, PromptView>();

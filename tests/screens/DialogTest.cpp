@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,13 +63,14 @@ TEST_F(DialogTest, TheRegistryHoldsTheDialogsWithTheirFlags) {
         bool unload, noScale, closeOthers;
     };
     const Row rows[] = {
+        {W::Game_Ad_Test_View, true, true, false},
         {W::Game_Public_AlertView, true, false, false},
         {W::Game_Public_ConfirmWindow_View, true, false, false},
         {W::Game_Public_Prompt_View, false, true, false},
     };
     auto& ctrls = ModuleManager::getInstance().controllers();
-    ASSERT_EQ(ctrls.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(ctrls.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
         SCOPED_TRACE(winEnumName(row.id));
         EXPECT_EQ(ctrls.entryAt(i).first, row.id);  // in the order of the window table
@@ -85,7 +87,7 @@ TEST_F(DialogTest, TheRegistryHoldsTheDialogsWithTheirFlags) {
 
     ModuleHelper::getInstance().initModule();
     EXPECT_TRUE(log.containsError("ModuleManager重复添加module"));
-    EXPECT_EQ(ctrls.size(), 3u);
+    EXPECT_EQ(ctrls.size(), std::size(rows));
 }
 
 TEST_F(DialogTest, TheToastLoadsOnceWithItsPanelsHiddenAndNoBackgroundToShrink) {
