@@ -7,13 +7,19 @@ namespace standin {
 std::unique_ptr<Server> Server::create(const Options& options, std::string& error) {
     auto settings = Settings::load(options.settingsFile, error);
     if (!settings) return nullptr;
+    if (settings->sign_key.empty() || settings->sign_suffix.empty()) {
+        error = "settings file " + options.settingsFile.string() + " has no \"sign_key\" or \"sign_suffix\"";
+        return nullptr;
+    }
     auto version = VersionEndpoint::load(options.dataDir / "version.json", error);
     if (!version) return nullptr;
     return std::unique_ptr<Server>(new Server(std::move(*settings), std::move(*version)));
 }
 
 Server::Server(Settings settings, VersionEndpoint version)
-    : settings_(std::move(settings)), version_(std::move(version)) {
+    : settings_(std::move(settings)),
+      version_(std::move(version)),
+      api_(settings_.sign_key, settings_.sign_suffix) {
     log_ = [](const std::string& line) { std::cout << line << std::endl; };
     // SO_REUSEADDR only: with the library's default SO_REUSEPORT a second server could bind
     // the same port and silently share its requests.
@@ -24,6 +30,7 @@ Server::Server(Settings settings, VersionEndpoint version)
     // An idle client connection holds a server thread, and stop() waits for it.
     http_.set_keep_alive_timeout(2);
     http_.Post("/", [this](const httplib::Request& req, httplib::Response& res) { serveVersion(req, res); });
+    http_.Post("/api", [this](const httplib::Request& req, httplib::Response& res) { api_.serve(req, res); });
     http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) res.set_content("not found", "text/plain");
     });

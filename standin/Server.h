@@ -3,6 +3,7 @@
 //
 // Endpoints:
 //   POST /?version=V   the version configuration (VersionEndpoint); 400 without a version.
+//   POST /api          the game API (GameApi): signed forms routed to registered actions.
 // Anything else is answered 404.
 //
 // Every request is reported as one line to the request log (method, target, status); the
@@ -16,6 +17,7 @@
 #include <thread>
 
 #include "core/Settings.h"
+#include "standin/GameApi.h"
 #include "standin/Options.h"
 #include "standin/VersionEndpoint.h"
 
@@ -45,6 +47,8 @@ class Server {
     // "http://127.0.0.1:PORT/".
     std::string baseUrl() const;
     const Settings& settings() const { return settings_; }
+    // The game API and its action registry; add actions before start() or run().
+    GameApi& api() { return api_; }
 
     // Where request lines go; standard output by default.
     void setLog(LogSink sink);
@@ -56,6 +60,7 @@ class Server {
 
     Settings settings_;
     VersionEndpoint version_;
+    GameApi api_;
     httplib::Server http_;
     std::thread thread_;
     int port_ = -1;

@@ -24,7 +24,10 @@ void ProtocolFixture::SetUp() {
             requestsSeenByHook.push_back(server.requestCount());
         },
         [this] { ++netErrors; },
-        [this](const std::string& key, const engine::Json&) { errorRowKeys.push_back(key); });
+        [this](const std::string& key, const engine::Json& row) {
+            errorRowKeys.push_back(key);
+            errorRows.push_back(row);
+        });
 }
 
 void ProtocolFixture::TearDown() {

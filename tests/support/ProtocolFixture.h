@@ -19,6 +19,7 @@
 #include "EngineFixture.h"
 #include "LoopbackServer.h"
 #include "core/Settings.h"
+#include "engine/Json.h"
 
 class ProtocolFixture : public EngineFixture {
   protected:
@@ -44,7 +45,9 @@ class ProtocolFixture : public EngineFixture {
     int sendBeforeRuns = 0;
     std::vector<size_t> requestsSeenByHook;
     int netErrors = 0;
+    // The key and row of every "error_msg" row, as the error-row hook saw them.
     std::vector<std::string> errorRowKeys;
+    std::vector<engine::Json> errorRows;
 
   private:
     Settings savedSettings_;
