@@ -5,8 +5,31 @@
 #include "core/PropertyTable.h"
 #include "core/SecretMask.h"
 #include "framework/ModuleHelper.h"
-// The game-system model sits above this layer; the error row is where the two meet.
+// The models sit above this layer: they are created here, and the error row pauses the
+// game-system model's heartbeat.
 #include "models/GameSysModel.h"
+#include "models/RankModel.h"
+#include "models/SlotResultModel.h"
+#include "models/UserActionCountModel.h"
+#include "models/UserBuildingsModel.h"
+#include "models/UserEnemyResultModel.h"
+#include "models/UserModel.h"
+#include "models/UserSessionModel.h"
+#include "models/UserSlotModel.h"
+#include "models/UserWheelModel.h"
+#include "models/config/ConfigActivityRankModel.h"
+#include "models/config/ConfigActivityTimeModel.h"
+#include "models/config/ConfigAdBottomModel.h"
+#include "models/config/ConfigAdHalfNewNativeModel.h"
+#include "models/config/ConfigDailyRewardModel.h"
+#include "models/config/ConfigGameModel.h"
+#include "models/config/ConfigMapModel.h"
+#include "models/config/ConfigModelConfigAdNormalVideoModel.h"
+#include "models/config/ConfigModelConfigAdRewardVideoModel.h"
+#include "models/config/ConfigModelConfigAdSplashModel.h"
+#include "models/config/ConfigSlotTimerModel.h"
+#include "models/config/ConfigTaskModel.h"
+#include "models/config/ConfigWheelRewardModel.h"
 
 ModelHelper& ModelHelper::getInstance() {
     static ModelHelper* instance = new ModelHelper();  // kept until the process ends
@@ -36,6 +59,37 @@ void ModelHelper::setExtHash(const std::string& key_name, int64_t val) {
 
 std::string ModelHelper::getSecretKey() const {
     return std::string(SecretMask::kMask);
+}
+
+void ModelHelper::initModeListen() {
+    UserModel::getInstance();
+    GameSysModel::getInstance();
+    UserSessionModel::getInstance();
+    UserBuildingsModel::getInstance();
+    UserEnemyResultModel::getInstance();
+    RankModel::getInstance();
+    UserActionCountModel::getInstance();
+    ConfigModelConfigAdSplashModel::getInstance();
+    ConfigAdHalfNewNativeModel::getInstance();
+    ConfigAdBottomModel::getInstance();
+    ConfigModelConfigAdNormalVideoModel::getInstance();
+    ConfigModelConfigAdRewardVideoModel::getInstance();
+    ConfigMapModel::getInstance();
+    ConfigActivityRankModel::getInstance();
+    ConfigActivityTimeModel::getInstance();
+    ConfigDailyRewardModel::getInstance();
+    ConfigGameModel::getInstance();
+    ConfigSlotTimerModel::getInstance();
+    ConfigTaskModel::getInstance();
+    ConfigWheelRewardModel::getInstance();
+    SlotResultModel::getInstance();
+    UserSlotModel::getInstance();
+    UserWheelModel::getInstance();
+}
+
+void ModelHelper::clearData() {
+    SlotResultModel::getInstance().clear();
+    UserSlotModel::getInstance().clear();
 }
 
 void ModelHelper::NetErrorCallbackI() {

@@ -51,6 +51,11 @@ class ModelHelper {
     // The signing key is not handed out: this gives a mask. Nothing calls it.
     std::string getSecretKey() const;
 
+    // Creates the game's 23 models in their fixed order; each subscribes to its data key.
+    void initModeListen();
+    // Empties the value objects of SlotResultModel and UserSlotModel. Nothing calls it.
+    void clearData();
+
     // Runs the network-failure hook when set.
     void NetErrorCallbackI();
 
