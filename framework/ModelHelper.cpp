@@ -57,6 +57,14 @@ void ModelHelper::setExtHash(const std::string& key_name, int64_t val) {
     _extHash->set(key_name, val);
 }
 
+void ModelHelper::setExtHash(const std::string& key_name, const std::optional<std::string>& val) {
+    if (!_extHash) throw std::logic_error("setExtHash(\"" + key_name + "\") before initModelBase");
+    if (val)
+        _extHash->set(key_name, *val);
+    else
+        _extHash->set(key_name, HttpFields::Absent{});
+}
+
 std::string ModelHelper::getSecretKey() const {
     return std::string(SecretMask::kMask);
 }

@@ -47,6 +47,9 @@ class ModelHelper {
     // std::logic_error before initModelBase.
     void setExtHash(const std::string& key_name, const std::string& val);
     void setExtHash(const std::string& key_name, int64_t val);
+    // An absent text is stored as absent: the field is then not sent.
+    void setExtHash(const std::string& key_name, const std::optional<std::string>& val);
+    void setExtHash(const std::string& key_name, const char* val) { setExtHash(key_name, std::string(val)); }
 
     // The signing key is not handed out: this gives a mask. Nothing calls it.
     std::string getSecretKey() const;

@@ -4,10 +4,15 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/GameEventManager.h"
+#include "core/HttpFields.h"
+#include "core/Listener.h"
 #include "core/SysPlayerPrefs.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/CommonsFunc.h"
 #include "framework/UpdateStyle.h"
+#include "models/UserModel.h"
 
 namespace {
 
@@ -102,6 +107,29 @@ GameSysModel::GameSysModel() : deviceTime([] { return CommonsFunc::dateTimeSecon
 
 void GameSysModel::initDataListener() {
     setDataListen("DATA_GAME_SYSTEM_INFO", false, false);
+}
+
+void GameSysModel::initDataVo() {
+    data = GameSysVo{};
+    GameEventManager::AddEventListener("GAME_FixedUpdate",
+                                       Listener::unowned(this, &GameSysModel::GAME_FixedUpdate));
+}
+
+void GameSysModel::GAME_FixedUpdate(const EventValue& /*value*/) {
+    if (!isRunServerUpdate) return;
+    update_second -= float(engine::Engine::kFixedStep);
+    if (update_second <= 0) {
+        update_second = 3.0f;
+        API_ServiceUpdate();
+    }
+}
+
+void GameSysModel::API_ServiceUpdate() {
+    if (isPauseServerUpdate) return;
+    if (UserModel::getInstance().data.user_id < 1) return;
+    // One completion shared by every heartbeat; it has nothing to do.
+    static const std::function<void()> done = [] {};
+    request("Service/update", HttpFields{}, done);
 }
 
 void GameSysModel::updateCommandData(const engine::Json& obj) {

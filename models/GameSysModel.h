@@ -11,6 +11,12 @@
 // instant. The offset of 1970 is used whatever the zone's offset is today, so no
 // daylight-saving change ever applies. Every day, week and month key and every date text is
 // read on that calendar, and each call reads the clock afresh.
+//
+// Heartbeat: "GAME_FixedUpdate" counts update_second down by the fixed step; at 0 it starts
+// again from 3 s and API_ServiceUpdate sends "Service/update", unless the heartbeat is
+// paused (an error alert is open) or no player has logged in. resetSecond is the
+// before-send hook of every request, so the heartbeat goes out only after 3 s of game time
+// without any request.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -43,6 +49,8 @@ class GameSysModel : public BaseModel<GameSysModel> {
     GameSysModel();
 
     void initDataListener() override;
+    // Makes the record and subscribes the heartbeat to "GAME_FixedUpdate".
+    void initDataVo() override;
     // Merges the row into `data`, then anchors the clock on its server_time.
     void updateCommandData(const engine::Json& obj) override;
 
@@ -64,6 +72,10 @@ class GameSysModel : public BaseModel<GameSysModel> {
     void ContinueServerUpdate() { isPauseServerUpdate = false; }
     void closeRunServerUpdate() { isRunServerUpdate = false; }
     void startRunServerUpdate() { isRunServerUpdate = true; }
+    // Sends one "Service/update" unless paused or while the player's user_id is below 1.
+    void API_ServiceUpdate();
+    // The fixed-step handler of the heartbeat countdown; the event's value is ignored.
+    void GAME_FixedUpdate(const EventValue& value);
 
     // --- Operations that the game itself does not call ---
 

@@ -1,10 +1,14 @@
 #include "models/UserModel.h"
 
 #include <charconv>
+#include <stdexcept>
 
+#include "core/HttpFields.h"
 #include "framework/CommonsFunc.h"
+#include "framework/ModelHelper.h"
 #include "framework/UpdateStyle.h"
 #include "models/GameSysModel.h"
+#include "models/UserSessionModel.h"
 
 namespace {
 
@@ -35,6 +39,40 @@ void UserModel::initDataListener() {
 
 void UserModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
+}
+
+void UserModel::API_Login(const std::string& platform_uid, const std::string& device_type,
+                          const std::string& device_id, const std::string& channel_id,
+                          const std::string& package_name, bool is_visual, std::function<void()> cb) {
+    HttpFields datas{
+        {"platform_uid", platform_uid}, {"device_type", device_type},
+        {"device_id", device_id},       {"channel_id", channel_id},
+        {"package_name", package_name}, {"is_visual", int64_t(is_visual ? 1 : 0)},
+    };
+    if (!cb) throw std::invalid_argument("API_Login without a completion");
+    request("User/login", datas, [cb = std::move(cb)] {
+        ModelHelper& helper = ModelHelper::getInstance();
+        helper.setExtHash("user_id", std::to_string(UserModel::getInstance().data.user_id));
+        // An absent key stays absent: no "pass_key" field is sent then.
+        helper.setExtHash("pass_key", UserSessionModel::getInstance().data.pass_key);
+        cb();
+    });
+}
+
+void UserModel::API_DAILY(std::function<void()> cb) {
+    request("User/daily_sign", HttpFields{}, std::move(cb));
+}
+
+void UserModel::API_IdCheck(const std::string& name, const std::string& id_number, std::function<void()> cb) {
+    request("User/id_valide", HttpFields{{"id_name", name}, {"id_number", id_number}}, std::move(cb));
+}
+
+void UserModel::API_ADData(std::function<void()> cb) {
+    request("User/ad_data", HttpFields{}, std::move(cb));
+}
+
+void UserModel::API_quickmake(std::function<void()> cb) {
+    request("User/quick_make", HttpFields{}, std::move(cb));
 }
 
 bool UserModel::isDailyTaskInToDay() {

@@ -9,6 +9,7 @@
 // not read as such a number counts as older than every day, so a garbled key behaves like
 // a streak that was broken long ago.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,23 @@ class UserModel : public BaseModel<UserModel> {
 
     void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
+
+    // Requests. Each completion runs once the reply's rows have reached the models, and never
+    // after a failed request or a reply stopped by an error row; it must be given.
+
+    // "User/login". Its completion first makes "user_id" (this account's id) and "pass_key"
+    // (the session's key) extra fields of every later request, then runs `cb`.
+    void API_Login(const std::string& platform_uid, const std::string& device_type,
+                   const std::string& device_id, const std::string& channel_id,
+                   const std::string& package_name, bool is_visual, std::function<void()> cb);
+    // "User/daily_sign": the server decides which day is signed.
+    void API_DAILY(std::function<void()> cb);
+    // "User/id_valide" with the real-name form's name and ID number.
+    void API_IdCheck(const std::string& name, const std::string& id_number, std::function<void()> cb);
+    // "User/ad_data": the ad placement and configuration tables, before login.
+    void API_ADData(std::function<void()> cb);
+    // "User/quick_make"; nothing in the game sends it.
+    void API_quickmake(std::function<void()> cb);
 
     // True when no sign-in is stored or the last one is older than today.
     bool isDailyTaskInToDay();
