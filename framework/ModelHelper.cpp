@@ -69,37 +69,6 @@ std::string ModelHelper::getSecretKey() const {
     return std::string(SecretMask::kMask);
 }
 
-void ModelHelper::initModeListen() {
-    UserModel::getInstance();
-    GameSysModel::getInstance();
-    UserSessionModel::getInstance();
-    UserBuildingsModel::getInstance();
-    UserEnemyResultModel::getInstance();
-    RankModel::getInstance();
-    UserActionCountModel::getInstance();
-    ConfigModelConfigAdSplashModel::getInstance();
-    ConfigAdHalfNewNativeModel::getInstance();
-    ConfigAdBottomModel::getInstance();
-    ConfigModelConfigAdNormalVideoModel::getInstance();
-    ConfigModelConfigAdRewardVideoModel::getInstance();
-    ConfigMapModel::getInstance();
-    ConfigActivityRankModel::getInstance();
-    ConfigActivityTimeModel::getInstance();
-    ConfigDailyRewardModel::getInstance();
-    ConfigGameModel::getInstance();
-    ConfigSlotTimerModel::getInstance();
-    ConfigTaskModel::getInstance();
-    ConfigWheelRewardModel::getInstance();
-    SlotResultModel::getInstance();
-    UserSlotModel::getInstance();
-    UserWheelModel::getInstance();
-}
-
-void ModelHelper::clearData() {
-    SlotResultModel::getInstance().clear();
-    UserSlotModel::getInstance().clear();
-}
-
 void ModelHelper::NetErrorCallbackI() {
     if (CallNetErrorCallbackIFunc) CallNetErrorCallbackIFunc();
 }
@@ -124,4 +93,57 @@ void ModelHelper::addModalWhiteList() {
     modalWhiteList["Service/update"] = true;
     modalWhiteList["index/user/login"] = true;
     modalWhiteList["user/login"] = true;
+}
+
+namespace {
+
+template <class Model>
+IBaseModel& make() {
+    return Model::getInstance();
+}
+
+}  // namespace
+
+const std::vector<ModelHelper::ModelEntry>& ModelHelper::modelOrder() {
+    // Every model must listen before the first request goes out: the player's record first,
+    // the spin state and the wheel last.
+    static const std::vector<ModelEntry> order = {
+        {"UserModel", "DATA_USER", make<UserModel>},
+        {"GameSysModel", "DATA_GAME_SYSTEM_INFO", make<GameSysModel>},
+        {"UserSessionModel", "DATA_USER_SESSION", make<UserSessionModel>},
+        {"UserBuildingsModel", UserBuildingsModel::DATA_KEY, make<UserBuildingsModel>},
+        {"UserEnemyResultModel", UserEnemyResultModel::DATA_KEY, make<UserEnemyResultModel>},
+        {"RankModel", RankModel::DATA_KEY, make<RankModel>},
+        {"UserActionCountModel", UserActionCountModel::DATA_KEY, make<UserActionCountModel>},
+        {"ConfigModelConfigAdSplashModel", ConfigModelConfigAdSplashModel::DATA_KEY,
+         make<ConfigModelConfigAdSplashModel>},
+        {"ConfigAdHalfNewNativeModel", ConfigAdHalfNewNativeModel::DATA_KEY,
+         make<ConfigAdHalfNewNativeModel>},
+        {"ConfigAdBottomModel", ConfigAdBottomModel::DATA_KEY, make<ConfigAdBottomModel>},
+        {"ConfigModelConfigAdNormalVideoModel", ConfigModelConfigAdNormalVideoModel::DATA_KEY,
+         make<ConfigModelConfigAdNormalVideoModel>},
+        {"ConfigModelConfigAdRewardVideoModel", ConfigModelConfigAdRewardVideoModel::DATA_KEY,
+         make<ConfigModelConfigAdRewardVideoModel>},
+        {"ConfigMapModel", ConfigMapModel::DATA_KEY, make<ConfigMapModel>},
+        {"ConfigActivityRankModel", ConfigActivityRankModel::DATA_KEY, make<ConfigActivityRankModel>},
+        {"ConfigActivityTimeModel", ConfigActivityTimeModel::DATA_KEY, make<ConfigActivityTimeModel>},
+        {"ConfigDailyRewardModel", ConfigDailyRewardModel::DATA_KEY, make<ConfigDailyRewardModel>},
+        {"ConfigGameModel", ConfigGameModel::DATA_KEY, make<ConfigGameModel>},
+        {"ConfigSlotTimerModel", ConfigSlotTimerModel::DATA_KEY, make<ConfigSlotTimerModel>},
+        {"ConfigTaskModel", ConfigTaskModel::DATA_KEY, make<ConfigTaskModel>},
+        {"ConfigWheelRewardModel", ConfigWheelRewardModel::DATA_KEY, make<ConfigWheelRewardModel>},
+        {"SlotResultModel", SlotResultModel::DATA_KEY, make<SlotResultModel>},
+        {"UserSlotModel", UserSlotModel::DATA_KEY, make<UserSlotModel>},
+        {"UserWheelModel", UserWheelModel::DATA_KEY, make<UserWheelModel>},
+    };
+    return order;
+}
+
+void ModelHelper::initModeListen() {
+    for (const ModelEntry& model : modelOrder()) model.getInstance();
+}
+
+void ModelHelper::clearData() {
+    SlotResultModel::getInstance().clear();
+    UserSlotModel::getInstance().clear();
 }

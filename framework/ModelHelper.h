@@ -14,9 +14,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/HttpFields.h"
 #include "engine/Json.h"
+#include "framework/IBaseModel.h"
 
 class ModelHelper {
   public:
@@ -54,7 +56,17 @@ class ModelHelper {
     // The signing key is not handed out: this gives a mask. Nothing calls it.
     std::string getSecretKey() const;
 
-    // Creates the game's 23 models in their fixed order; each subscribes to its data key.
+    // One of the game's data models as initModeListen makes it: its class, the data key it
+    // listens to and its getInstance.
+    struct ModelEntry {
+        const char* name;
+        const char* dataKey;
+        IBaseModel& (*getInstance)();
+    };
+    // The 23 models in the order in which initModeListen makes them.
+    static const std::vector<ModelEntry>& modelOrder();
+    // Creates the game's 23 models in modelOrder(); each subscribes to its data key as it is
+    // made. Models already made are left as they are.
     void initModeListen();
     // Empties the value objects of SlotResultModel and UserSlotModel. Nothing calls it.
     void clearData();

@@ -1,5 +1,7 @@
 #include "models/RankModel.h"
 
+#include <utility>
+
 #include "framework/UpdateStyle.h"
 
 void RankModel::initDataListener() {
@@ -8,4 +10,9 @@ void RankModel::initDataListener() {
 
 void RankModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::keyed(ranks, obj, &RankVo::rank_index);
+}
+
+void RankModel::API_rank(std::function<void()> cb) {
+    ranks.clear();
+    request("Slot/rank", HttpFields{}, std::move(cb));
 }

@@ -3,6 +3,7 @@
 // none), in the order of arrival since the list was last emptied; a row for a known index
 // replaces that entry in its place.
 #include <cstdint>
+#include <functional>
 
 #include "engine/Json.h"
 #include "framework/BaseModel.h"
@@ -17,4 +18,8 @@ class RankModel : public BaseModel<RankModel> {
 
     void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
+
+    // Empties `ranks`, then asks for the ranking ("Slot/rank"); the list stays empty until
+    // the reply's rows arrive, and after a failed request.
+    void API_rank(std::function<void()> cb);
 };

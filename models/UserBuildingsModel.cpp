@@ -1,5 +1,7 @@
 #include "models/UserBuildingsModel.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "framework/UpdateStyle.h"
 #include "models/config/ConfigMapModel.h"
@@ -10,6 +12,10 @@ void UserBuildingsModel::initDataListener() {
 
 void UserBuildingsModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
+}
+
+void UserBuildingsModel::API_upBuilding(const std::string& building_type, std::function<void()> cb) {
+    request("Buildings/upBuildings", HttpFields{{"building_type", building_type}}, std::move(cb));
 }
 
 int64_t UserBuildingsModel::getNextBuildingPirce(const std::optional<std::string>& buildingType,

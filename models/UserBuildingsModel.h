@@ -2,6 +2,7 @@
 // The buildings of the player's current city ("DATA_USER_BUILDING_INFO", merged into
 // `data`) and the price of each in the city table.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@ class UserBuildingsModel : public BaseModel<UserBuildingsModel> {
 
     void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
+
+    // "Buildings/upBuildings" with "building_type", the letter "a" to "e".
+    void API_upBuilding(const std::string& building_type, std::function<void()> cb);
 
     // The gold price of building "a" to "e" (exact letters) in the current city, from the
     // "CONFIG_MAP" entry of `city_id`; the same at every level, so `level` is not read. Any

@@ -1,5 +1,7 @@
 #include "models/UserEnemyResultModel.h"
 
+#include <utility>
+
 #include "framework/UpdateStyle.h"
 
 void UserEnemyResultModel::initDataListener() {
@@ -8,4 +10,8 @@ void UserEnemyResultModel::initDataListener() {
 
 void UserEnemyResultModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::replace(data, obj);
+}
+
+void UserEnemyResultModel::API_enemy(const std::string& type, int32_t seat, std::function<void()> cb) {
+    request("Slot/enemy", HttpFields{{"type", type}, {"seat", int64_t(seat)}}, std::move(cb));
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/Log.h"
 #include "framework/UpdateStyle.h"
@@ -31,6 +32,14 @@ void UserSlotModel::initDataListener() {
 
 void UserSlotModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
+}
+
+void UserSlotModel::API_result(int32_t spin_level, std::function<void()> cb) {
+    request("Slot/result", HttpFields{{"spin_level", int64_t(spin_level)}}, std::move(cb));
+}
+
+void UserSlotModel::API_reconvertSpin(std::function<void()> cb) {
+    request("Slot/reconvertSpin", HttpFields{}, std::move(cb));
 }
 
 int64_t UserSlotModel::hasConvertSpins() const {

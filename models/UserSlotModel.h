@@ -3,6 +3,7 @@
 // from it: the spins regenerated since the last conversion, the next spin level and whether
 // an attack or raid is pending.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Json.h"
@@ -23,6 +24,11 @@ class UserSlotModel : public BaseModel<UserSlotModel> {
 
     void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
+
+    // "Slot/result" with "spin_level": one spin; `cb` runs once the reply's rows are applied.
+    void API_result(int32_t spin_level, std::function<void()> cb);
+    // "Slot/reconvertSpin": credits the regenerated spins.
+    void API_reconvertSpin(std::function<void()> cb);
 
     // Spins regenerated and not yet credited: whole steps of "CONFIG_GAME" Id 4 minutes since
     // `convert_time` on the server clock, each worth Id 5 spins, never past the spin cap

@@ -1,5 +1,7 @@
 #include "models/UserWheelModel.h"
 
+#include <utility>
+
 #include "framework/UpdateStyle.h"
 
 void UserWheelModel::initDataListener() {
@@ -8,4 +10,8 @@ void UserWheelModel::initDataListener() {
 
 void UserWheelModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
+}
+
+void UserWheelModel::API_wheel(std::function<void()> cb) {
+    request("Advideo/wheel_reward", HttpFields{}, std::move(cb));
 }

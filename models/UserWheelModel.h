@@ -1,5 +1,7 @@
 #pragma once
 // The lucky-wheel record ("DATA_WHEEL", merged into `data`).
+#include <functional>
+
 #include "engine/Json.h"
 #include "framework/BaseModel.h"
 #include "models/UserWheelVo.h"
@@ -12,4 +14,7 @@ class UserWheelModel : public BaseModel<UserWheelModel> {
 
     void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
+
+    // "Advideo/wheel_reward". Nothing calls it.
+    void API_wheel(std::function<void()> cb);
 };
