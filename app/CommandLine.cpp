@@ -79,6 +79,18 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 error = "--run-seconds takes a number of seconds, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--window-scale") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSeconds(v, cl.windowScale) || cl.windowScale <= 0 || cl.windowScale > 8) {
+                error = "--window-scale takes a factor above 0 and at most 8, such as 0.5, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
+            if (cl.screenshot.empty()) {
+                error = "--screenshot needs a file";
+                return std::nullopt;
+            }
         } else {
             error = "unknown flag \"" + a + "\"";
             return std::nullopt;

@@ -9,6 +9,8 @@
 struct CommandLine {
     Settings settings;
     bool help = false;
+    double windowScale = 0;  // window size / screen size; 0 fits the window to the display
+    std::string screenshot;  // a PNG file for the last frame, written at exit; empty: none
 };
 
 // Parses `args` (without the program name). On failure returns nothing and sets `error`

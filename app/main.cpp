@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Runner.h"
+#include "engine/sdl/SdlPlatform.h"
 
 namespace {
 // One line at exit, so that a run can be checked from its output.
@@ -33,8 +34,17 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
+    engine::sdl::SdlPlatform::Options display;
+    display.width = cl->settings.screen_width;
+    display.height = cl->settings.screen_height;
+    display.headless = cl->settings.headless;
+    display.windowScale = cl->windowScale;
+    display.screenshot = cl->screenshot;
+    auto platform = engine::sdl::SdlPlatform::start(display);
     buildStartScene(cl->settings);
     engine::runRealTime(cl->settings.run_seconds);
+    const bool shot = platform->finish();
     logRunSummary();
-    return 0;
+    platform.reset();
+    return shot ? 0 : 1;
 }

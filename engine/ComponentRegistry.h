@@ -3,7 +3,7 @@
 //
 // Each type registers a factory and its fields; a field is a member (decoded by its C++
 // type) or a setter taking a decoded value. Every type also has the field "enabled".
-// The engine registers its own types (Canvas, RaycastReceiver, Image, Text,
+// The engine registers its own types (Canvas, RaycastReceiver, RectMask, Image, Text,
 // ParticleSystem, TrailRenderer); the game registers its components at start.
 //
 // Fields are meant to be set while the object is still inactive, after every object and

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RaycastReceiver.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ void registerEngineComponents(ComponentRegistry& r) {
         .field("sortingOrder", &Canvas::sortingOrder)
         .field("overrideSorting", &Canvas::overrideSorting);
     r.add<RaycastReceiver>("RaycastReceiver");
+    r.add<RectMask>("RectMask");
 
     r.add<Image>("Image")
         .property<std::string>("sprite",

@@ -10,6 +10,8 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   tzdata
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
+  xvfb xauth librsvg2-bin
 )
 
 ensure_packages() {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RaycastReceiver.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScreenSpace.h"
 
 namespace engine::ui {
@@ -50,8 +52,8 @@ bool hasEnabled(const GameObject& o) {
     return false;
 }
 
-void collect(GameObject& o, const Affine2& parentToScreen, Vec2 parentSize, CanvasContext ctx, Vec2 point,
-             int& depth, std::vector<Candidate>& out) {
+void collect(GameObject& o, const Affine2& parentToScreen, Vec2 parentSize, CanvasContext ctx,
+             const std::optional<Rect>& clip, Vec2 point, int& depth, std::vector<Candidate>& out) {
     if (!o.activeSelf() || o.destroyed()) return;
     Rect r = layoutRect(o.transform(), parentSize);
     Affine2 toScreen = parentToScreen * toParentSpace(o.transform(), r);
@@ -64,17 +66,18 @@ void collect(GameObject& o, const Affine2& parentToScreen, Vec2 parentSize, Canv
         break;
     }
     int myDepth = depth++;
-    if (ctx.present && ctx.receives) {
+    std::array<Vec2, 4> quad{toScreen.apply({0, 0}), toScreen.apply({0, r.height}),
+                             toScreen.apply({r.width, r.height}), toScreen.apply({r.width, 0})};
+    if (ctx.present && ctx.receives && (!clip || RectMask::contains(*clip, point))) {
         for (auto& c : o.components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->enabled() || g->destroyed() || !g->raycastTarget()) continue;
-            std::array<Vec2, 4> quad{toScreen.apply({0, 0}), toScreen.apply({0, r.height}),
-                                     toScreen.apply({r.width, r.height}), toScreen.apply({r.width, 0})};
             if (quadContains(quad, point)) out.push_back({g, ctx.order, myDepth});
         }
     }
+    std::optional<Rect> childClip = RectMask::clipForChildren(o, quad, clip);
     auto kids = o.children();
-    for (auto& ch : kids) collect(*ch, toScreen, {r.width, r.height}, ctx, point, depth, out);
+    for (auto& ch : kids) collect(*ch, toScreen, {r.width, r.height}, ctx, childClip, point, depth, out);
 }
 
 template <class H>
@@ -133,7 +136,7 @@ std::vector<Graphic*> raycastAll(Vec2 point) {
     auto& eng = Engine::instance();
     Vec2 screen{float(eng.screenWidth()), float(eng.screenHeight())};
     auto roots = eng.roots();
-    for (auto& r : roots) collect(*r, Affine2{}, screen, {}, point, depth, found);
+    for (auto& r : roots) collect(*r, Affine2{}, screen, {}, std::nullopt, point, depth, found);
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
         return a.order != b.order ? a.order > b.order : a.depth > b.depth;
     });

@@ -5,7 +5,8 @@
 // nearest canvas carries an enabled RaycastReceiver, those whose rectangle holds the
 // point; the topmost is the one whose canvas draws at the highest order, and within one
 // order the one drawn last (later in the tree). Only the topmost counts, whether or not
-// anything on it handles the pointer.
+// anything on it handles the pointer. A graphic under a RectMask is hit only inside the
+// mask's rectangle.
 //
 // Delivery, for one pointer:
 // - down: the nearest object at or above the hit with an active PointerDownHandler takes

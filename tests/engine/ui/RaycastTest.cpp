@@ -6,13 +6,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RaycastReceiver.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 
 using engine::GameObject;
 using namespace engine::ui;
 
 class RaycastTest : public EngineFixture {
-protected:
+  protected:
     // The name of the topmost object hit at the screen centre, or "-".
     std::string topAtCentre() {
         GameObject* o = raycast({540, 960});
@@ -116,4 +117,31 @@ TEST_F(RaycastTest, ScaleAndRotationMoveTheHitArea) {
     EXPECT_EQ(raycast({540 + 20, 960}), img);
     w->transform().localScale = {2, 2, 1};  // the canvas scales about its centre
     EXPECT_EQ(raycast({540 + 40, 960}), img);
+}
+
+TEST_F(RaycastTest, AMaskHidesItsChildrenOutsideItsRectangleFromThePointer) {
+    GameObject* w = UiScene::canvas("w");
+    // A viewport 200 wide at the centre; a child running 300 past its right edge.
+    GameObject* viewport = UiScene::image(w, "viewport", {}, {200, 100});
+    viewport->addComponent<RectMask>();
+    GameObject* content = UiScene::image(viewport, "content", {150, 0}, {500, 40});
+    GameObject* inner = UiScene::node(content, "innerMask", {-200, 0}, {60, 40});
+    inner->addComponent<RectMask>();
+    UiScene::image(inner, "deep", {0, 0}, {200, 40});
+    struct Case {
+        engine::Vec2 point;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{540 + 50, 960}, "content"},   // inside the viewport
+        {{540 + 150, 960}, "-"},        // on the content, right of the viewport
+        {{540, 960 + 40}, "viewport"},  // above the content: the mask's own image still hits
+        {{540 - 50, 960}, "deep"},      // inside both masks
+        {{540 - 10, 960}, "content"},   // on "deep", outside the inner mask
+    };
+    auto name = [](GameObject* o) { return o ? o->name() : std::string("-"); };
+    for (const Case& c : cases)
+        EXPECT_EQ(name(raycast(c.point)), c.expected) << c.point.x << "," << c.point.y;
+    viewport->getComponent<RectMask>()->setEnabled(false);
+    EXPECT_EQ(name(raycast({540 + 150, 960})), "content");
 }

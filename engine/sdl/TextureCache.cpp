@@ -1,0 +1,100 @@
+#include "engine/sdl/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/Log.h"
+#include "engine/sdl/Fonts.h"
+
+namespace engine::sdl {
+namespace {
+
+// A 32-bit RGBA copy of a surface, or null.
+SDL_Surface* toRgba(SDL_Surface* s) {
+    return s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [k, t] : sprites_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, e] : texts_)
+        if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+}
+
+Texture TextureCache::fromSurface(SDL_Surface* s) {
+    Texture t;
+    if (!s) return t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    t.width = s->w;
+    t.height = s->h;
+    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+Texture TextureCache::sprite(const std::filesystem::path& file) {
+    const std::string key = file.string();
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    SDL_Surface* loaded = IMG_Load(key.c_str());
+    if (!loaded) log::error("cannot read picture " + key + ": " + IMG_GetError());
+    Texture t = fromSurface(loaded);
+    sprites_[key] = t;
+    return t;
+}
+
+Texture TextureCache::greySprite(const std::filesystem::path& file, const GreyWeights& w) {
+    const std::string key = file.string() + "#grey:" + std::to_string(w[0]) + "," + std::to_string(w[1]) +
+                            "," + std::to_string(w[2]);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* rgba = toRgba(loaded);
+    if (loaded) SDL_FreeSurface(loaded);
+    if (rgba) {
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y) {
+            auto* row = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
+                uint8_t* p = row + x * 4;
+                float g = w[0] * p[0] + w[1] * p[1] + w[2] * p[2];
+                p[0] = p[1] = p[2] = uint8_t(std::clamp(g + 0.5f, 0.f, 255.f));
+            }
+        }
+        SDL_UnlockSurface(rgba);
+    }
+    Texture t = fromSurface(rgba);
+    sprites_[key] = t;
+    return t;
+}
+
+Texture TextureCache::text(const std::string& utf8, int size) {
+    if (utf8.empty() || !fonts_) return {};
+    std::string key = std::to_string(size) + '\n' + utf8;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        Texture t;
+        if (TTF_Font* f = fonts_->at(size))
+            t = fromSurface(TTF_RenderUTF8_Blended(f, utf8.c_str(), {255, 255, 255, 255}));
+        it = texts_.emplace(std::move(key), TextEntry{t, frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.tex;
+}
+
+void TextureCache::sweep(uint64_t maxAge) {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > maxAge) {
+            if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl
