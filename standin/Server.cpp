@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "standin/PlayerActions.h"
+
 namespace standin {
 
 std::unique_ptr<Server> Server::create(const Options& options, std::string& error) {
@@ -13,13 +15,17 @@ std::unique_ptr<Server> Server::create(const Options& options, std::string& erro
     }
     auto version = VersionEndpoint::load(options.dataDir / "version.json", error);
     if (!version) return nullptr;
-    return std::unique_ptr<Server>(new Server(std::move(*settings), std::move(*version)));
+    auto state = GameState::load(options.dataDir, error);
+    if (!state) return nullptr;
+    return std::unique_ptr<Server>(new Server(std::move(*settings), std::move(*version), std::move(state)));
 }
 
-Server::Server(Settings settings, VersionEndpoint version)
+Server::Server(Settings settings, VersionEndpoint version, std::unique_ptr<GameState> state)
     : settings_(std::move(settings)),
       version_(std::move(version)),
-      api_(settings_.sign_key, settings_.sign_suffix) {
+      api_(settings_.sign_key, settings_.sign_suffix),
+      state_(std::move(state)) {
+    registerPlayerActions(api_.actions(), *state_);
     log_ = [](const std::string& line) { std::cout << line << std::endl; };
     // SO_REUSEADDR only: with the library's default SO_REUSEPORT a second server could bind
     // the same port and silently share its requests.

@@ -3,7 +3,8 @@
 //
 // Endpoints:
 //   POST /?version=V   the version configuration (VersionEndpoint); 400 without a version.
-//   POST /api          the game API (GameApi): signed forms routed to registered actions.
+//   POST /api          the game API (GameApi): signed forms routed to registered actions;
+//                      the account actions (PlayerActions) are registered by create().
 // Anything else is answered 404.
 //
 // Every request is reported as one line to the request log (method, target, status); the
@@ -18,6 +19,7 @@
 
 #include "core/Settings.h"
 #include "standin/GameApi.h"
+#include "standin/GameState.h"
 #include "standin/Options.h"
 #include "standin/VersionEndpoint.h"
 
@@ -49,18 +51,21 @@ class Server {
     const Settings& settings() const { return settings_; }
     // The game API and its action registry; add actions before start() or run().
     GameApi& api() { return api_; }
+    // The players, tables and clock behind the account actions (standin/PlayerActions.h).
+    GameState& state() { return *state_; }
 
     // Where request lines go; standard output by default.
     void setLog(LogSink sink);
 
   private:
-    Server(Settings settings, VersionEndpoint version);
+    Server(Settings settings, VersionEndpoint version, std::unique_ptr<GameState> state);
     void log(const std::string& line);
     void serveVersion(const httplib::Request& req, httplib::Response& res);
 
     Settings settings_;
     VersionEndpoint version_;
     GameApi api_;
+    std::unique_ptr<GameState> state_;
     httplib::Server http_;
     std::thread thread_;
     int port_ = -1;

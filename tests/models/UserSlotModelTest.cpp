@@ -12,7 +12,7 @@
 #include "models/config/ConfigGameModel.h"
 #include "models/config/ConfigSlotTimerModel.h"
 #include "tests/models/ModelRows.h"
-#include "tests/models/ServerClock.h"
+#include "ServerClock.h"
 
 class UserSlotModelTest : public EngineFixture {
   protected:
