@@ -13,6 +13,7 @@
 #include "engine/ads/AdSdk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 void buildStartScene(const Settings& settings) {
     Settings::current() = settings;
@@ -44,6 +45,25 @@ std::shared_ptr<Bootstrap> buildBootstrap(int screenWidth, int screenHeight) {
     root->transform().anchorMax = {1, 1};
     root->transform().sizeDelta = {0, 0};
     root->addComponent<engine::ui::Canvas>();
+    // The title picture behind, and a track under the bar, when their sprites are there.
+    auto picture = [&](const char* name, const char* sprite, engine::Vec2 size, engine::Vec2 at) {
+        auto s = engine::ui::Sprite::load(sprite);
+        if (!s) return;
+        auto o = engine::GameObject::create(name, root.get());
+        if (size.x <= 0) {
+            o->transform().anchorMin = {0, 0};
+            o->transform().anchorMax = {1, 1};
+            o->transform().sizeDelta = {0, 0};
+        } else {
+            o->transform().sizeDelta = size;
+            o->transform().anchoredPosition = at;
+        }
+        o->addComponent<engine::ui::Image>()->setSprite(s);
+    };
+    picture("background", "Image/ui/loading_bg", {0, 0}, {});
+    picture("prograssbar_bg", "Image/ui/bar_bg",
+            {0.6f * float(screenWidth) + 16, 0.02f * float(screenHeight) + 16},
+            {0, -0.3f * float(screenHeight)});
     auto bar = engine::GameObject::create("prograssbar", root.get());
     bar->transform().anchoredPosition = {0, -0.3f * float(screenHeight)};
     bar->transform().sizeDelta = {0.6f * float(screenWidth), 0.02f * float(screenHeight)};

@@ -199,10 +199,14 @@ void SceneDrawer::drawImage(const Item& item, ui::Image& image) {
         if (tex.texture) {
             SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex.texture, c.a);
+            SDL_SetTextureBlendMode(tex.texture,
+                                    tex.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
         } else {
+            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &dst);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
         return;
     }
@@ -214,6 +218,7 @@ void SceneDrawer::drawImage(const Item& item, ui::Image& image) {
     if (tex.texture) {
         SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex.texture, 255);
+        SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, tex.texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }

@@ -16,6 +16,25 @@ SDL_Surface* toRgba(SDL_Surface* s) {
     return s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
 }
 
+bool isOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    SDL_Surface* rgba = toRgba(s);
+    if (!rgba) return false;
+    bool opaque = true;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -28,6 +47,7 @@ TextureCache::~TextureCache() {
 Texture TextureCache::fromSurface(SDL_Surface* s) {
     Texture t;
     if (!s) return t;
+    t.opaque = isOpaque(s);
     t.texture = SDL_CreateTextureFromSurface(renderer_, s);
     t.width = s->w;
     t.height = s->h;

@@ -18,6 +18,7 @@ struct Texture {
     SDL_Texture* texture = nullptr;  // null: nothing to draw
     int width = 0;
     int height = 0;
+    bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
 };
 
 // How grey turns a colour: the weights of red, green and blue.

@@ -43,7 +43,7 @@ void expectBootstrapBar(const Picture& p) {
     // Filled all the way after 1.2 s (the fill takes 0.5 s).
     for (int x : {80, 180, 280}) EXPECT_TRUE(p.near(x, 128, kBar, 10)) << p.describe(x, 128);
     EXPECT_FALSE(p.near(60, 128, kBar, 40)) << p.describe(60, 128);  // left of the bar
-    EXPECT_FALSE(p.near(180, 300, kBar, 40)) << p.describe(180, 300);
+    EXPECT_FALSE(p.near(180, 60, kBar, 40)) << p.describe(180, 60);  // below it
 }
 
 }  // namespace

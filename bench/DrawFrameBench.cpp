@@ -1,0 +1,157 @@
+// One frame of a busy screen: 300 images (sprites, tints, fills, a few turned) and 100 text
+// lines on the game's 1080 × 1920 screen, drawn and shown, beside a frame that only clears
+// and shows the screen, in the same run. Prints the ratio of the two and the frame's time
+// against the 16.7 ms of a 60 Hz frame. Uses the window when there is a desktop, else SDL's
+// software renderer offscreen.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/SdlScreen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+using engine::GameObject;
+using namespace engine::ui;
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 1920;
+
+struct Setup {
+    std::unique_ptr<engine::sdl::Fonts> fonts;
+    std::unique_ptr<engine::sdl::SdlScreen> screen;
+    std::unique_ptr<engine::sdl::SceneDrawer> drawer;
+};
+
+Setup& setup() {
+    static Setup s = [] {
+        Setup s;
+        std::string why;
+        s.fonts = engine::sdl::Fonts::open(engine::sdl::Fonts::findDefault(), why);
+        if (s.fonts) {
+            auto* f = s.fonts.get();
+            Text::setMeasure([f](std::string_view t, int size) { return f->width(t, size); });
+        }
+        engine::sdl::SdlScreen::WindowOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        s.screen = engine::sdl::SdlScreen::openWindow(o, why);
+        if (!s.screen) s.screen = engine::sdl::SdlScreen::openOffscreen(kWidth, kHeight, why);
+        s.drawer =
+            std::make_unique<engine::sdl::SceneDrawer>(s.screen->renderer(), kWidth, kHeight, s.fonts.get());
+        return s;
+    }();
+    return s;
+}
+
+void buildScene() {
+    auto& eng = engine::Engine::instance();
+    eng.reset();
+    eng.setScreenSize(kWidth, kHeight);
+    auto root = GameObject::create("Screen");
+    root->transform().anchorMin = {0, 0};
+    root->transform().anchorMax = {1, 1};
+    root->transform().sizeDelta = {0, 0};
+    root->addComponent<Canvas>();
+    auto bg = GameObject::create("bg", root.get());
+    bg->transform().anchorMin = {0, 0};
+    bg->transform().anchorMax = {1, 1};
+    bg->transform().sizeDelta = {0, 0};
+    bg->addComponent<Image>()->setSprite(Sprite::load("Image/ui/bg_main"));
+    const char* sprites[] = {"Image/slotitems/item1",    "Image/slotitems/item4", "Image/rewarditem/coin",
+                             "Image/slotbuildings/3/c5", "Image/ui/button_green", nullptr};
+    for (int i = 0; i < 299; ++i) {
+        auto o = GameObject::create("img" + std::to_string(i), root.get());
+        o->transform().sizeDelta = {120, 120};
+        o->transform().anchoredPosition = {float((i * 97) % 1000) - 500, float((i * 61) % 1800) - 900};
+        auto img = o->addComponent<Image>();
+        img->setSprite(sprites[i % 6] ? Sprite::load(sprites[i % 6]) : nullptr);
+        if (i % 7 == 0) img->setColor({1, 0.8f, 0.6f, 0.9f});
+        if (i % 11 == 0) o->transform().localEulerAngles.z = 15;
+        if (i % 13 == 0) {
+            img->setType(ImageType::Filled);
+            img->setFillMethod(i % 2 ? FillMethod::Radial360 : FillMethod::Horizontal);
+            img->setFillAmount(0.6f);
+        }
+    }
+    for (int i = 0; i < 100; ++i) {
+        auto o = GameObject::create("txt" + std::to_string(i), root.get());
+        o->transform().sizeDelta = {400, 50};
+        o->transform().anchoredPosition = {float((i * 131) % 700) - 350, float((i * 37) % 1800) - 900};
+        auto t = o->addComponent<Text>();
+        t->setFontSize(32);
+        t->setText(i % 2 ? "金币 " + std::to_string(1000 + i * 37)
+                         : "每日签到 第" + std::to_string(i % 7 + 1) + "天");
+        t->setColor({1, 1, 1, 1});
+    }
+}
+
+void BM_ClearOnly(benchmark::State& state) {
+    auto& s = setup();
+    engine::Engine::instance().reset();
+    for (auto _ : state) {
+        s.screen->beginFrame();
+        SDL_SetRenderDrawColor(s.screen->renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(s.screen->renderer());
+        s.screen->present();
+        SDL_RenderFlush(s.screen->renderer());
+    }
+}
+BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
+
+void BM_DrawBusyScreen(benchmark::State& state) {
+    auto& s = setup();
+    buildScene();
+    s.screen->beginFrame();
+    s.drawer->draw();  // textures loaded before timing
+    for (auto _ : state) {
+        s.screen->beginFrame();
+        s.drawer->draw();
+        s.screen->present();
+        SDL_RenderFlush(s.screen->renderer());
+    }
+    state.counters["images"] = double(s.drawer->lastFrame().images);
+    state.counters["texts"] = double(s.drawer->lastFrame().texts);
+}
+BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    std::printf("drawing with %s (%s)\n", setup().screen->rendererName().c_str(),
+                setup().screen->hasWindow() ? "window" : "offscreen");
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto clear = reporter.times.find("BM_ClearOnly");
+    auto busy = reporter.times.find("BM_DrawBusyScreen");
+    if (clear != reporter.times.end() && busy != reporter.times.end() && clear->second > 0)
+        std::printf(
+            "busy screen / clear only: %.2fx; a busy frame takes %.2f ms of the 16.7 ms of a 60 Hz frame\n",
+            busy->second / clear->second, busy->second);
+    Text::setMeasure({});
+    engine::Engine::instance().reset();
+    return 0;
+}
