@@ -34,3 +34,8 @@ void GameEnv::fixedUpdate() {
     ++fixedUpdateCount_;
     GameEventManager::DispatchEvent("GAME_FixedUpdate");
 }
+
+void GameEnv::onDestroy() {
+    // A destroyed environment must not answer for the platform.
+    if (instance.get() == this) instance.reset();
+}

@@ -11,7 +11,8 @@
 
 class GameEnv : public engine::Component {
   public:
-    // The environment object that woke last; null before any has woken.
+    // The environment object that woke last; null before any has woken and once that one
+    // is destroyed.
     static inline std::shared_ptr<GameEnv> instance;
 
     std::string platform_type;  // "android" once woken
@@ -33,6 +34,7 @@ class GameEnv : public engine::Component {
 
     void awake() override;
     void fixedUpdate() override;
+    void onDestroy() override;
     std::string typeName() const override { return "GameEnv"; }
 
   private:

@@ -108,3 +108,26 @@ TEST_F(GameEnvTest, RaisesTheFixedStepEventOncePerFixedStep) {
 
     GameEventManager::RemoveEventListner("GAME_FixedUpdate", Listener::of(counter, &TickCounter::onTick));
 }
+
+TEST_F(GameEnvTest, ADestroyedEnvironmentIsNoLongerTheInstance) {
+    auto first = GameObject::create("GameEnv");
+    first->addComponent<GameEnv>();
+    ASSERT_TRUE(GameEnv::isAndroid());
+    GameObject::destroy(first.get());
+    advance(0.02);
+    EXPECT_EQ(GameEnv::instance, nullptr);
+    EXPECT_FALSE(GameEnv::isAndroid());
+
+    // Only the object that is the instance gives it up.
+    auto older = GameObject::create("GameEnv");
+    older->addComponent<GameEnv>();
+    auto newer = GameObject::create("GameEnv");
+    auto env = newer->addComponent<GameEnv>();
+    GameObject::destroy(older.get());
+    advance(0.02);
+    EXPECT_EQ(GameEnv::instance, env);
+
+    eng().reset();
+    EXPECT_EQ(GameEnv::instance, nullptr);
+    EXPECT_FALSE(GameEnv::isAndroid());
+}
