@@ -174,6 +174,7 @@ void Engine::flushDestroys() {
             if (GameObject* o = c->owner_) {
                 auto& v = o->components_;
                 v.erase(std::remove(v.begin(), v.end(), c), v.end());
+                c->owner_ = nullptr;  // no longer its object's; the object may go first
             }
         }
         auto objs = std::move(destroyObjects_);

@@ -52,6 +52,8 @@ GameObject::Ptr GameObject::create(std::string name, GameObject* parent) {
 
 GameObject::~GameObject() {
     for (auto& ch : children_) ch->parent_ = nullptr;
+    // A component held elsewhere (a listener's receiver, say) must not point at freed memory.
+    for (auto& c : components_) c->owner_ = nullptr;
 }
 
 bool GameObject::activeInHierarchy() const {

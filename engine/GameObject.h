@@ -46,6 +46,7 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    // Null once the component has been destroyed on its own or its object has been freed.
     GameObject* gameObject() const { return owner_; }
     Transform& transform() const;
 

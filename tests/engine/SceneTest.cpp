@@ -104,3 +104,27 @@ TEST_F(SceneTest, PostedWorkRunsOnTheNextFrameInOrder) {
     advance(0.02);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
+
+TEST_F(SceneTest, AComponentHeldBeyondItsObjectNoLongerPointsAtIt) {
+    // Destroyed with its object, which is then freed.
+    auto obj = GameObject::create("root");
+    auto withObject = obj->addComponent<Recorder>(&ev);
+    GameObject::destroy(obj.get());
+    advance(0.02);
+    obj.reset();
+    EXPECT_TRUE(withObject->destroyed());
+    EXPECT_EQ(withObject->gameObject(), nullptr);
+    EXPECT_FALSE(withObject->isActiveAndEnabled());
+
+    // Destroyed on its own, then its object goes too.
+    auto other = GameObject::create("other");
+    auto alone = other->addComponent<Recorder>(&ev);
+    GameObject::destroy(alone.get());
+    advance(0.02);
+    EXPECT_TRUE(alone->destroyed());
+    EXPECT_EQ(other->getComponent<Recorder>(), nullptr);
+    EXPECT_EQ(alone->gameObject(), nullptr);
+    eng().reset();
+    other.reset();
+    EXPECT_EQ(alone->gameObject(), nullptr);
+}
