@@ -64,9 +64,11 @@ class StandinVersionTest : public EngineFixture {
         return std::find(requestLog.begin(), requestLog.end(), line) != requestLog.end();
     }
 
-    std::unique_ptr<standin::Server> server;
     std::mutex logMutex;
     std::vector<std::string> requestLog;
+    // Declared after the log it writes to, so it stops (and its threads stop logging)
+    // before the log goes.
+    std::unique_ptr<standin::Server> server;
 };
 
 TEST_F(StandinVersionTest, AnswersEveryVersionWithTheFullConfiguration) {
