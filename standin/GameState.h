@@ -60,6 +60,15 @@ class GameState {
     // Finds the player of this platform id and device id, or makes one, and opens a new
     // session for it.
     Player& login(const ApiForm& form);
+    // Every player, in order of id.
+    void forEachPlayer(const std::function<void(const Player&)>& fn) const {
+        for (const auto& [id, player] : players_) fn(player);
+    }
+    // The player of `user_id`, or null.
+    Player* findPlayer(int64_t user_id) {
+        auto found = players_.find(user_id);
+        return found == players_.end() ? nullptr : &found->second;
+    }
     // Wraps an action so that it runs only for the player that the form's "user_id" and
     // "pass_key" name; any other request gets an "error_msg" row.
     ActionRegistry::Action playerAction(PlayerAction action);

@@ -5,7 +5,7 @@
 namespace standin {
 
 std::string Options::usage() {
-    return "usage: reelcity-standin [--port N] [--settings FILE] [--data DIR]\n"
+    return "usage: reelcity-standin [--port N] [--settings FILE] [--data DIR] [--seed N]\n"
            "  --port 0 picks a free port; the first line of output names it.\n";
 }
 
@@ -39,6 +39,15 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (a == "--data") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            uint32_t seed = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (r.ec != std::errc{} || r.ptr != v.data() + v.size()) {
+                error = "--seed takes a number from 0 to 4294967295, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = seed;
         } else {
             error = "unknown flag \"" + a + "\"";
             return std::nullopt;

@@ -1,8 +1,11 @@
 #include "standin/Server.h"
 
 #include <iostream>
+#include <random>
 
+#include "standin/BuildingActions.h"
 #include "standin/PlayerActions.h"
+#include "standin/SlotActions.h"
 
 namespace standin {
 
@@ -17,7 +20,11 @@ std::unique_ptr<Server> Server::create(const Options& options, std::string& erro
     if (!version) return nullptr;
     auto state = GameState::load(options.dataDir, error);
     if (!state) return nullptr;
-    return std::unique_ptr<Server>(new Server(std::move(*settings), std::move(*version), std::move(state)));
+    std::unique_ptr<Server> server(new Server(std::move(*settings), std::move(*version), std::move(state)));
+    const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    registerSlotActions(server->api_.actions(), *server->state_, seed);
+    registerBuildingActions(server->api_.actions(), *server->state_);
+    return server;
 }
 
 Server::Server(Settings settings, VersionEndpoint version, std::unique_ptr<GameState> state)

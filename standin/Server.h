@@ -4,7 +4,9 @@
 // Endpoints:
 //   POST /?version=V   the version configuration (VersionEndpoint); 400 without a version.
 //   POST /api          the game API (GameApi): signed forms routed to registered actions;
-//                      the account actions (PlayerActions) are registered by create().
+//                      the account actions (PlayerActions), the spin, raid, ranking and
+//                      wheel actions (SlotActions) and the city action (BuildingActions)
+//                      are registered by create().
 // Anything else is answered 404.
 //
 // Every request is reported as one line to the request log (method, target, status); the

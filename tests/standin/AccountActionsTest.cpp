@@ -1,22 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <fstream>
-#include <mutex>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "PinnedZone.h"
-#include "ProtocolFixture.h"
-#include "ServerClock.h"
-#include "WindowInput.h"
-#include "core/CoreComponents.h"
 #include "core/GameConfig.h"
-#include "core/GameEnv.h"
 #include "framework/ModelHelper.h"
-#include "framework/ModuleHelper.h"
-#include "framework/ModuleManager.h"
 #include "models/GameSysModel.h"
 #include "models/UserBuildingsModel.h"
 #include "models/UserModel.h"
@@ -31,118 +20,13 @@
 #include "models/config/ConfigModelConfigAdRewardVideoModel.h"
 #include "models/config/ConfigModelConfigAdSplashModel.h"
 #include "models/config/ConfigSlotTimerModel.h"
-#include "screens/AlertWindowView.h"
 #include "standin/GameState.h"
 #include "standin/Server.h"
-
-using servertest::ManualDeviceClock;
-using servertest::utc;
+#include "tests/standin/StandinFixture.h"
 
 namespace {
 
-// The client's account code against the stand-in on an ephemeral port, as the game wires
-// it: the game's models, the heartbeat's before-send reset, the alert window for error rows,
-// the fixed-step event. The stand-in's clock and the client's device clock are both manual.
-class AccountActions : public ProtocolFixture {
-  protected:
-    void SetUp() override {
-        ProtocolFixture::SetUp();
-        const auto settings = dir.path() / "settings.json";
-        std::ofstream(settings) << R"({"sign_key":")" << kSignKey << R"(","sign_suffix":")" << kSignSuffix
-                                << R"("})";
-        standin::Options options;
-        options.settingsFile = settings;
-        std::string error;
-        standin = standin::Server::create(options, error);
-        ASSERT_TRUE(standin) << error;
-        standin->setLog([this](const std::string& line) {
-            std::lock_guard lock(mutex);
-            standinLog.push_back(line);
-        });
-        standin->state().setClock([this] { return serverNow.load(); });
-        ASSERT_GT(standin->start(0), 0);
-
-        registerCoreComponents();
-        ModuleHelper::getInstance().initModule();
-        engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
-        ModelHelper& helper = ModelHelper::getInstance();
-        helper.baseUrl = standin->baseUrl();
-        helper._sendBeforeAction = [hook = helper._sendBeforeAction] {
-            hook();
-            GameSysModel::getInstance().resetSecond();
-        };
-        helper.initModeListen();
-        UserModel::getInstance().clearUserData();
-        UserSessionModel::getInstance().data = UserSessionVo{};
-        GameSysModel::getInstance().update_second = 3.0f;
-    }
-    void TearDown() override {
-        // The client's idle connections first, so that the stand-in need not wait them out.
-        eng().reset();
-        standin.reset();
-        UserModel::getInstance().clearUserData();
-        UserSessionModel::getInstance().data = UserSessionVo{};
-        GameSysModel::getInstance().ContinueServerUpdate();
-        ProtocolFixture::TearDown();
-    }
-
-    // Sends a request through `send` and runs frames until its answer is handled; returns
-    // whether its completion ran.
-    bool exchange(const std::function<void(std::function<void()>)>& send) {
-        bool done = false;
-        send([&] { done = true; });
-        EXPECT_TRUE(finish());
-        return done;
-    }
-    bool login(const std::string& platformUid = "uid-7", const std::string& deviceId = "dev-7") {
-        return exchange([&](auto cb) {
-            UserModel::getInstance().API_Login(platformUid, "android", deviceId, "3", "com.reel.city", false,
-                                               cb);
-        });
-    }
-
-    static std::shared_ptr<AlertWindowView> alert() {
-        return std::dynamic_pointer_cast<AlertWindowView>(
-            ModuleManager::GetWindow(WinEnum::Game_Public_AlertView));
-    }
-    // The open alert's text, confirmed with its OK; empty when no alert is open.
-    std::string confirmAlert() {
-        auto view = alert();
-        if (!view) return "";
-        const std::string text = view->desc->text();
-        advance(0.5);
-        EXPECT_TRUE(WindowInput::click(WinEnum::Game_Public_AlertView, "bg/btn_ok"));
-        advance(0.5);
-        return text;
-    }
-
-    size_t apiRequestsSeen() {
-        std::lock_guard lock(mutex);
-        size_t n = 0;
-        for (const auto& line : standinLog) n += line.rfind("POST /api ", 0) == 0;
-        return n;
-    }
-    std::string standinLogText() {
-        std::lock_guard lock(mutex);
-        std::string all;
-        for (const auto& line : standinLog) all += line + "\n";
-        return all;
-    }
-
-    // Both clocks, starting on a Monday at 10:00 UTC (18:00 at +8).
-    std::atomic<int64_t> serverNow{utc(2024, 3, 4, 10)};
-    ManualDeviceClock device{utc(2024, 3, 4, 10)};
-    void passDays(int days) {
-        serverNow += int64_t(days) * 86400;
-        device.now += int64_t(days) * 86400;
-    }
-
-    PinnedZone zone{"CST-8"};
-    TempDir dir;
-    std::unique_ptr<standin::Server> standin;
-    std::mutex mutex;
-    std::vector<std::string> standinLog;
-};
+class AccountActions : public StandinFixture {};
 
 }  // namespace
 

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "models/RankModel.h"
+#include "models/SlotResultModel.h"
+#include "models/UserBuildingsModel.h"
+#include "models/UserEnemyResultModel.h"
+#include "models/UserModel.h"
+#include "models/UserSlotModel.h"
+#include "models/UserWheelModel.h"
+#include "standin/BuildingActions.h"
+#include "tests/standin/StandinFixture.h"
+
+namespace {
+
+// The client's spin, city, raid, ranking and wheel code against the stand-in.
+class SlotActions : public StandinFixture {
+  protected:
+    SlotActions() { options.seed = 20240304; }
+    void SetUp() override {
+        StandinFixture::SetUp();
+        UserSlotModel::getInstance().clear();
+        SlotResultModel::getInstance().clear();
+        UserBuildingsModel::getInstance().data = UserBuildingsVo();
+        UserEnemyResultModel::getInstance().data = UserEnemyResultVo();
+        UserWheelModel::getInstance().data = UserWheelVo();
+        RankModel::getInstance().ranks.clear();
+        ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_ADData(cb); }));
+    }
+
+    static UserSlotVo& slot() { return UserSlotModel::getInstance().data; }
+    static UserVo& user() { return UserModel::getInstance().data; }
+    standin::Player& player(int64_t id = 1) {
+        standin::Player* p = standin->state().findPlayer(id);
+        EXPECT_TRUE(p);
+        return *p;
+    }
+
+    bool spin(int32_t level) {
+        return exchange([level](auto cb) { UserSlotModel::getInstance().API_result(level, cb); });
+    }
+    bool enemy(const std::string& type, int32_t seat) {
+        return exchange([&](auto cb) { UserEnemyResultModel::getInstance().API_enemy(type, seat, cb); });
+    }
+    bool upgrade(const std::string& letter) {
+        return exchange([&](auto cb) { UserBuildingsModel::getInstance().API_upBuilding(letter, cb); });
+    }
+    // Both clocks move on together.
+    void pass(int64_t seconds) {
+        serverNow += seconds;
+        device.now += seconds;
+    }
+};
+
+}  // namespace
+
+TEST_F(SlotActions, ASpinSpendsSpinsByLevelAndUpdatesGoldAndTheResult) {
+    ASSERT_TRUE(login());
+    ASSERT_EQ(slot().user_spins, 50);
+    const int64_t gold = user().gold;
+
+    ASSERT_TRUE(spin(1));
+    EXPECT_EQ(slot().user_spins, 49);
+    const std::vector<int32_t> symbols = slot().LastResult();
+    ASSERT_EQ(symbols.size(), 9u);
+    int64_t digits = 0;
+    for (int32_t s : symbols) {
+        EXPECT_GE(s, 1);
+        EXPECT_LE(s, 6);
+        digits = digits * 10 + s;
+    }
+    EXPECT_EQ(SlotResultModel::getInstance().data.last_result, digits);
+    EXPECT_EQ(SlotResultModel::getInstance().data.last_reward_gold, slot().last_reward_gold);
+    EXPECT_EQ(user().gold, gold + slot().last_reward_gold);
+    EXPECT_EQ(slot().last_spin_level, 1);
+    EXPECT_EQ(slot().convert_time, serverNow) << "regeneration starts below the cap";
+    EXPECT_EQ(confirmAlert(), "");
+
+    // The level travels with the request: level 2 needs 50 spins held, level 4 is no level.
+    EXPECT_FALSE(spin(2));
+    EXPECT_EQ(confirmAlert(), "体力不足，不能使用这个等级");
+    EXPECT_EQ(UserSlotModel::getInstance().getUpSpin(1), 1)
+        << "the client offers no level the server refuses";
+    EXPECT_FALSE(spin(4));
+    EXPECT_EQ(confirmAlert(), "没有这个体力等级");
+    EXPECT_EQ(slot().user_spins, 49);
+
+    player().slot["user_spins"] = 60;
+    player().slot["slot_status"] = "";
+    ASSERT_TRUE(spin(2));
+    EXPECT_EQ(slot().user_spins, 58);
+    EXPECT_EQ(slot().last_spin_level, 2);
+}
+
+TEST_F(SlotActions, RegeneratedSpinsAreCountedAlikeAndCreditedByTheServer) {
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(spin(1));  // 49 spins: regeneration starts now
+    UserSlotModel& model = UserSlotModel::getInstance();
+    // The client's server clock runs one second ahead of the stand-in's after login; the
+    // times below stay clear of a step's end on both sides.
+    pass(1900);
+    EXPECT_EQ(model.hasConvertSpins(), 10) << "one 30-minute step of 10 spins";
+    pass(3600);
+    EXPECT_EQ(model.hasConvertSpins(), 30);
+
+    ASSERT_TRUE(exchange([&](auto cb) { model.API_reconvertSpin(cb); }));
+    EXPECT_EQ(slot().user_spins, 79);
+    EXPECT_EQ(model.hasConvertSpins(), 0) << "the part of a step already begun is kept";
+    pass(1800);
+    EXPECT_EQ(model.hasConvertSpins(), 10);
+
+    // Up to the cap, then regeneration stops.
+    pass(3 * 1800);
+    EXPECT_EQ(model.hasConvertSpins(), 21);
+    ASSERT_TRUE(exchange([&](auto cb) { model.API_reconvertSpin(cb); }));
+    EXPECT_EQ(slot().user_spins, 100);
+    EXPECT_EQ(slot().convert_time, 0);
+    EXPECT_EQ(model.hasConvertSpins(), 0);
+}
+
+TEST_F(SlotActions, AnUpgradeSpendsTheCityPriceAndAFinishedCityLeadsToTheNext) {
+    ASSERT_TRUE(login());
+    UserBuildingsModel& city = UserBuildingsModel::getInstance();
+    EXPECT_FALSE(UserModel::getInstance().isEnoughGold(double(city.getNextBuildingPirce("a", 0))));
+    EXPECT_FALSE(upgrade("a"));
+    EXPECT_EQ(confirmAlert(), "金币不足");
+
+    player().user["gold"] = 1000000;
+    ASSERT_TRUE(upgrade("a"));
+    EXPECT_EQ(city.data.building_seat_level_a, 1);
+    EXPECT_EQ(user().gold, 1000000 - 20000);
+    EXPECT_EQ(city.getNextBuildingPirce("a", 1), 20000);
+
+    // A letter outside a to e changes nothing but is answered.
+    ASSERT_TRUE(upgrade("f"));
+    EXPECT_EQ(user().gold, 1000000 - 20000);
+
+    // The last step of the last building finishes city 1.
+    for (const char* letter : {"b", "c", "d", "e"})
+        player().buildings[std::string("building_seat_level_") + letter] = standin::kTopBuildingLevel;
+    player().buildings["building_seat_level_a"] = standin::kTopBuildingLevel - 1;
+    ASSERT_TRUE(upgrade("a"));
+    EXPECT_EQ(city.data.city_id, 2);
+    EXPECT_EQ(city.data.building_seat_level_a, 0);
+    EXPECT_EQ(city.data.building_seat_level_e, 0);
+    EXPECT_EQ(city.data.next_spend_a, 120000);
+    EXPECT_EQ(city.getNextBuildingPirce("a", 0), 120000);
+    EXPECT_EQ(user().gold, 1000000 - 20000 - 20000);
+
+    player().buildings["building_seat_level_c"] = standin::kTopBuildingLevel;
+    EXPECT_FALSE(upgrade("c"));
+    EXPECT_EQ(confirmAlert(), "该建筑已满级");
+}
+
+TEST_F(SlotActions, SpinsSometimesLeaveAnAttackOrARaidThatTheEnemyRequestEnds) {
+    ASSERT_TRUE(login());
+    player().slot["user_spins"] = 5000;
+    std::set<std::string> ended;
+    for (int i = 0; i < 1000 && ended.size() < 2; ++i) {
+        ASSERT_TRUE(spin(1)) << confirmAlert();
+        if (!UserSlotModel::getInstance().isShowEnemyView()) continue;
+        const std::string status = *slot().slot_status;
+        const int64_t gold = user().gold;
+
+        // Nothing else goes while it is pending.
+        EXPECT_FALSE(spin(1));
+        EXPECT_EQ(confirmAlert(), "请先完成进攻或偷取");
+        EXPECT_FALSE(enemy(status == "attack" ? "stole" : "attack", 1));
+        EXPECT_NE(confirmAlert(), "");
+
+        if (status == "attack") {
+            ASSERT_TRUE(enemy("attack", 0));
+            EXPECT_EQ(UserEnemyResultModel::getInstance().data.attack_succ, 1);
+            EXPECT_EQ(UserEnemyResultModel::getInstance().data.attack_reward_gold, 20000);
+            EXPECT_EQ(user().gold, gold + 20000);
+        } else {
+            const auto before = slot().EnemyStoleSeats();
+            EXPECT_LT(before.size(), 4u) << "a raid always leaves a seat to take";
+            int32_t seat = 1;
+            while (before.count(std::to_string(seat))) ++seat;
+            if (!before.empty()) {
+                EXPECT_FALSE(enemy("stole", std::stoi(before.begin()->first)));
+                EXPECT_EQ(confirmAlert(), "这个位置已经被偷过了");
+            }
+            ASSERT_TRUE(enemy("stole", seat));
+            const auto after = slot().EnemyStoleSeats();
+            EXPECT_EQ(after.size(), before.size() + 1);
+            EXPECT_EQ(after.count(std::to_string(seat)), 1u);
+            EXPECT_EQ(UserEnemyResultModel::getInstance().data.stole_succ, 1);
+            EXPECT_EQ(UserEnemyResultModel::getInstance().data.attack_succ, 0);
+            EXPECT_EQ(user().gold, gold + 10000);
+        }
+        EXPECT_EQ(slot().slot_status, "") << "the enemy request ends the pending " << status;
+        EXPECT_FALSE(UserSlotModel::getInstance().isShowEnemyView());
+        ended.insert(status);
+    }
+    EXPECT_EQ(ended, (std::set<std::string>{"attack", "stole"}));
+}
+
+TEST_F(SlotActions, TheRankingListsPlayersByGold) {
+    ASSERT_TRUE(login("uid-1", "dev-1"));
+    ASSERT_TRUE(login("uid-2", "dev-2"));
+    ASSERT_TRUE(login("uid-3", "dev-3"));
+    player(1).user["gold"] = 500;
+    player(2).user["gold"] = 90000;
+    player(3).user["gold"] = 7000;
+    RankModel& rank = RankModel::getInstance();
+    ASSERT_TRUE(exchange([&](auto cb) { rank.API_rank(cb); }));
+    std::vector<std::pair<int64_t, int64_t>> order;  // rank index, score
+    for (const auto& [index, row] : rank.ranks) order.emplace_back(index, row.score);
+    EXPECT_EQ(order, (std::vector<std::pair<int64_t, int64_t>>{{1, 90000}, {2, 7000}, {3, 500}}));
+    EXPECT_EQ(rank.ranks.at(1).user_name, "玩家2");
+    EXPECT_EQ(rank.ranks.at(1).reward_item, "gold:500000;spins:200");
+    EXPECT_EQ(rank.ranks.at(3).reward_item, "gold:100000;spins:50");
+    EXPECT_EQ(rank.ranks.at(2).time_key, 20240304);
+}
+
+TEST_F(SlotActions, TheWheelPaysOnePrizeAndWaits) {
+    ASSERT_TRUE(login());
+    const int64_t gold = user().gold;
+    const int64_t spins = slot().user_spins;
+    ASSERT_TRUE(exchange([](auto cb) { UserWheelModel::getInstance().API_wheel(cb); }));
+    EXPECT_EQ(UserWheelModel::getInstance().data.id, 1);
+    EXPECT_EQ(user().wheel_next_time, serverNow + 600);
+    const std::set<int64_t> prizes = {5000, 20000, 100000};
+    const bool paidGold = prizes.count(user().gold - gold) == 1 && slot().user_spins == spins;
+    const bool paidSpins = user().gold == gold && slot().user_spins == spins + 10;
+    EXPECT_TRUE(paidGold || paidSpins)
+        << "gold " << gold << " -> " << user().gold << ", spins " << spins << " -> " << slot().user_spins;
+}
