@@ -12,6 +12,7 @@
 #include "models/UserEnemyResultModel.h"
 #include "models/UserSlotModel.h"
 #include "models/UserWheelModel.h"
+#include "models/config/ConfigModelConfigAdSplashModel.h"
 
 namespace {
 
@@ -130,4 +131,19 @@ TEST_F(ModelRequests, TheRankingIsEmptiedBeforeEachRequest) {
     ASSERT_TRUE(finish());
     EXPECT_FALSE(done);
     EXPECT_TRUE(rank.ranks.empty()) << "a failed request leaves the list empty";
+}
+
+TEST_F(ModelRequests, AnAdRowWithoutAnIdIsLoggedAndTheReplyGoesOn) {
+    auto& splash = ConfigModelConfigAdSplashModel::getInstance();
+    splash.clearConfigs();
+    answer(R"([{"action_key": "CONFIG_AD_CONFIG_SPLASH", "action_data": {"name": "no id", "weight": 5}},
+               {"action_key": "CONFIG_AD_CONFIG_SPLASH", "action_data": {"Id": 887001, "weight": 1}}])");
+    bool done = false;
+    UserWheelModel::getInstance().API_wheel([&] { done = true; });
+    ASSERT_TRUE(finish());
+    EXPECT_TRUE(done);
+    ASSERT_EQ(splash.confs.size(), 1u);
+    EXPECT_EQ(splash.confs.entryAt(0).first, "887001");
+    EXPECT_TRUE(log.contains("CONFIG_AD_CONFIG_SPLASH=============error:"));
+    EXPECT_EQ(splash.roundAd()->Id, "887001");
 }

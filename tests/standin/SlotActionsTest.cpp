@@ -1,16 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/GameConfig.h"
+#include "models/GameSysVo.h"
 #include "models/RankModel.h"
 #include "models/SlotResultModel.h"
 #include "models/UserBuildingsModel.h"
 #include "models/UserEnemyResultModel.h"
 #include "models/UserModel.h"
+#include "models/UserSessionVo.h"
 #include "models/UserSlotModel.h"
 #include "models/UserWheelModel.h"
+#include "models/config/ConfigActivityRankVo.h"
+#include "models/config/ConfigActivityTimeVo.h"
+#include "models/config/ConfigAdVo.h"
+#include "models/config/ConfigDailyRewardVo.h"
+#include "models/config/ConfigGameVo.h"
+#include "models/config/ConfigMapVo.h"
+#include "models/config/ConfigSlotTimerVo.h"
+#include "models/config/ConfigTaskVo.h"
+#include "models/config/ConfigWheelRewardVo.h"
 #include "standin/BuildingActions.h"
 #include "tests/standin/StandinFixture.h"
 
@@ -230,4 +245,78 @@ TEST_F(SlotActions, TheWheelPaysOnePrizeAndWaits) {
     const bool paidSpins = user().gold == gold && slot().user_spins == spins + 10;
     EXPECT_TRUE(paidGold || paidSpins)
         << "gold " << gold << " -> " << user().gold << ", spins " << spins << " -> " << slot().user_spins;
+}
+
+TEST_F(SlotActions, EveryRowCarriesOnlyFieldsOfItsValueObjectAndEachConverts) {
+    GameConfig::isDebug = true;  // the reply handling logs each answer
+    log.clear();
+    ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_ADData(cb); }));
+    ASSERT_TRUE(login());
+    player().user["gold"] = 10000000;
+    player().slot["user_spins"] = 5000;
+    std::set<std::string> pending;
+    for (int i = 0; i < 1000 && pending.size() < 2; ++i) {
+        ASSERT_TRUE(spin(1));
+        if (!UserSlotModel::getInstance().isShowEnemyView()) continue;
+        pending.insert(*slot().slot_status);
+        if (slot().slot_status == "attack") {
+            ASSERT_TRUE(enemy("attack", 0));
+        } else {
+            int32_t seat = 1;
+            while (slot().EnemyStoleSeats().count(std::to_string(seat))) ++seat;
+            ASSERT_TRUE(enemy("stole", seat));
+        }
+    }
+    ASSERT_TRUE(upgrade("b"));
+    ASSERT_TRUE(exchange([](auto cb) { UserSlotModel::getInstance().API_reconvertSpin(cb); }));
+    ASSERT_TRUE(exchange([](auto cb) { RankModel::getInstance().API_rank(cb); }));
+    ASSERT_TRUE(exchange([](auto cb) { UserWheelModel::getInstance().API_wheel(cb); }));
+
+    // The property tables are static: their addresses outlive the objects asked.
+    const std::map<std::string, const BaseVo::Table*> tables = {
+        {"DATA_USER", &UserVo().properties()},
+        {"DATA_USER_SESSION", &UserSessionVo().properties()},
+        {"DATA_GAME_SYSTEM_INFO", &GameSysVo().properties()},
+        {"DATA_USER_SLOT_INFO", &UserSlotVo().properties()},
+        {"DATA_SLOT_RESULT", &SlotResultVo().properties()},
+        {"DATA_USER_BUILDING_INFO", &UserBuildingsVo().properties()},
+        {"DATA_ENEMY_ACTION_RESULT", &UserEnemyResultVo().properties()},
+        {"DATA_RANK", &RankVo().properties()},
+        {"DATA_WHEEL", &UserWheelVo().properties()},
+        {"CONFIG_AD_CONFIG_SPLASH", &ConfigAdVo().properties()},
+        {"CONFIG_AD_CONFIG_HALF_NEW_NATIVE", &ConfigAdVo().properties()},
+        {"CONFIG_AD_CONFIG_BOTTOM_NATIVE", &ConfigAdVo().properties()},
+        {"CONFIG_AD_CONFIG_NORMAL_VIDEO", &ConfigAdVo().properties()},
+        {"CONFIG_AD_CONFIG_REWARD_VIEDO", &ConfigAdVo().properties()},
+        {"CONFIG_MAP", &ConfigMapVo().properties()},
+        {"CONFIG_ACTIVITY_RANK", &ConfigActivityRankVo().properties()},
+        {"CONFIG_ACTIVITY_TIME", &ConfigActivityTimeVo().properties()},
+        {"CONFIG_DAILY_REWARD", &ConfigDailyRewardVo().properties()},
+        {"CONFIG_GAME", &ConfigGameVo().properties()},
+        {"CONFIG_SLOT_TIMER", &ConfigSlotTimerVo().properties()},
+        {"CONFIG_TASK", &ConfigTaskVo().properties()},
+        {"CONFIG_WHEEL_REWARD", &ConfigWheelRewardVo().properties()},
+    };
+    std::set<std::string> keysSeen;
+    for (const auto& line : log.lines()) {
+        const std::string prefix = "http result=>";
+        if (line.text.rfind(prefix, 0) != 0) continue;
+        const engine::Json rows = engine::Json::parse(line.text.substr(prefix.size()));
+        for (const auto& row : rows) {
+            const std::string key = row.at("action_key");
+            keysSeen.insert(key);
+            auto table = tables.find(key);
+            ASSERT_NE(table, tables.end()) << "a row that no model reads: " << key;
+            for (const auto& [field, value] : row.at("action_data").items()) {
+                const auto* property = table->second->find(field);
+                EXPECT_TRUE(property && !property->readOnly()) << key << " carries " << field;
+            }
+            if (key == "DATA_USER_SLOT_INFO") {
+                EXPECT_TRUE(row["action_data"]["last_result"].is_string());
+                EXPECT_TRUE(row["action_data"]["enemy_stole_seats"].is_string());
+            }
+        }
+    }
+    EXPECT_EQ(keysSeen.size(), tables.size()) << "every row kind was answered";
+    EXPECT_FALSE(log.containsError("解析出错")) << "every value converts";
 }
