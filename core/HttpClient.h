@@ -41,7 +41,7 @@ class HttpClient : public MainBaseClass<HttpClient> {
     void setLimits(const Limits& limits) { limits_ = limits; }
 
   private:
-    friend class MainBaseClass<HttpClient>;
+    friend MainBaseClass<HttpClient>;
     HttpClient();
     void _requestPost(const std::string& url, const HttpFields& param, HttpCallback cb);
     void _requestGet(const std::string& url, HttpCallback cb);

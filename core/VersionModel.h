@@ -25,6 +25,6 @@ class VersionModel : public MainBaseClass<VersionModel> {
     void getVersionData(std::function<void()> cb);
 
   private:
-    friend class MainBaseClass<VersionModel>;
+    friend MainBaseClass<VersionModel>;
     VersionModel() = default;
 };

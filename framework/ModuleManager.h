@@ -48,7 +48,7 @@ class ModuleManager : public BaseClass<ModuleManager> {
     const KeyedTable<WinEnum, std::shared_ptr<BaseController>>& controllers() const { return ctrls; }
 
   private:
-    friend class BaseClass<ModuleManager>;
+    friend BaseClass<ModuleManager>;
     ModuleManager();
     std::shared_ptr<BaseController> find(WinEnum id) const;
 
