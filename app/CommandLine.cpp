@@ -1,22 +1,18 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "core/ArgReader.h"
 
 namespace {
 
 bool parseScreen(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
-    auto a = text.substr(0, x), b = text.substr(x + 1);
-    auto r1 = std::from_chars(a.data(), a.data() + a.size(), w);
-    auto r2 = std::from_chars(b.data(), b.data() + b.size(), h);
-    return r1.ec == std::errc{} && r1.ptr == a.data() + a.size() && r2.ec == std::errc{} &&
-           r2.ptr == b.data() + b.size() && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    return readNumber(std::string_view(text).substr(0, x), w) &&
+           readNumber(std::string_view(text).substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
 bool parseSeconds(const std::string& text, double& out) {
-    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc{} && r.ptr == text.data() + text.size() && out >= 0 && out < 1e9;
+    return readNumber(text, out) && out >= 0 && out < 1e9;
 }
 
 }  // namespace
@@ -43,56 +39,49 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     CommandLine cl;
     cl.settings = std::move(*loaded);
     Settings& s = cl.settings;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
+    ArgReader in(args, error);
+    while (in.next()) {
+        const std::string& a = in.flag();
         std::string v;
         if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--headless") {
             s.headless = true;
         } else if (a == "--settings") {
-            ++i;
+            if (!in.value(v)) return std::nullopt;  // read above
         } else if (a == "--server") {
-            if (!value(s.server)) return std::nullopt;
+            if (!in.value(s.server)) return std::nullopt;
         } else if (a == "--version-url") {
-            if (!value(s.version_url)) return std::nullopt;
+            if (!in.value(s.version_url)) return std::nullopt;
         } else if (a == "--data-dir") {
-            if (!value(v)) return std::nullopt;
+            if (!in.value(v)) return std::nullopt;
             s.data_dir = v;
         } else if (a == "--screen") {
-            if (!value(v)) return std::nullopt;
+            if (!in.value(v)) return std::nullopt;
             if (!parseScreen(v, s.screen_width, s.screen_height)) {
-                error = "--screen takes WIDTHxHEIGHT, such as 1080x1920, not \"" + v + "\"";
+                in.refuse("WIDTHxHEIGHT, such as 1080x1920", v);
                 return std::nullopt;
             }
         } else if (a == "--run-seconds") {
-            if (!value(v)) return std::nullopt;
+            if (!in.value(v)) return std::nullopt;
             if (!parseSeconds(v, s.run_seconds)) {
-                error = "--run-seconds takes a number of seconds, not \"" + v + "\"";
+                in.refuse("a number of seconds", v);
                 return std::nullopt;
             }
         } else if (a == "--window-scale") {
-            if (!value(v)) return std::nullopt;
+            if (!in.value(v)) return std::nullopt;
             if (!parseSeconds(v, cl.windowScale) || cl.windowScale <= 0 || cl.windowScale > 8) {
-                error = "--window-scale takes a factor above 0 and at most 8, such as 0.5, not \"" + v + "\"";
+                in.refuse("a factor above 0 and at most 8, such as 0.5", v);
                 return std::nullopt;
             }
         } else if (a == "--screenshot") {
-            if (!value(cl.screenshot)) return std::nullopt;
+            if (!in.value(cl.screenshot)) return std::nullopt;
             if (cl.screenshot.empty()) {
                 error = "--screenshot needs a file";
                 return std::nullopt;
             }
         } else {
-            error = "unknown flag \"" + a + "\"";
+            in.unknown();
             return std::nullopt;
         }
     }
