@@ -19,7 +19,8 @@ bool parseSeconds(const std::string& text, double& out) {
 
 std::string usageText() {
     return "usage: reelcity [--settings FILE] [--server URL] [--version-url URL] [--data-dir DIR]\n"
-           "                [--screen WxH] [--headless] [--run-seconds S]\n";
+           "                [--screen WxH] [--headless] [--run-seconds S] [--window-scale F]\n"
+           "                [--screenshot FILE]\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
