@@ -7,7 +7,6 @@
 
 #include "ChildProcess.h"
 #include "EngineFixture.h"
-#include "ProcessRunner.h"
 
 TEST(Reelcity, ARunBuildsTheStartSceneAndTicksOncePerFixedStep) {
     TempDir data;
@@ -16,8 +15,8 @@ TEST(Reelcity, ARunBuildsTheStartSceneAndTicksOncePerFixedStep) {
     auto listening = standin.readLine();
     ASSERT_TRUE(listening) << standin.errors();
     const std::string versionUrl = "http://" + listening->substr(listening->rfind(' ') + 1) + "/?version=";
-    ProcessResult run = runProcess(reelcityBinary(), {"--headless", "--run-seconds", "2", "--data-dir",
-                                                      data.path().string(), "--version-url", versionUrl});
+    ProcessResult run = ChildProcess::run(REELCITY_EXE, {"--headless", "--run-seconds", "2", "--data-dir",
+                                                         data.path().string(), "--version-url", versionUrl});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("GameEnv 初始化完毕"), std::string::npos) << run.output;
     std::smatch m;
@@ -64,7 +63,7 @@ TEST(Reelcity, BadFlagsAndSettingsStopTheProgramBeforeAnythingElse) {
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), {"--data-dir", dataDir});
         SCOPED_TRACE(c.message);
-        ProcessResult run = runProcess(reelcityBinary(), args);
+        ProcessResult run = ChildProcess::run(REELCITY_EXE, args);
         EXPECT_NE(run.exitCode, 0);
         EXPECT_NE(run.exitCode, -1) << "did not exit normally";
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "DeadEndpoint.h"
 #include "EngineFixture.h"
 #include "Picture.h"
-#include "ProcessRunner.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ ClientRun runClient(const std::vector<std::string>& extra, const std::vector<std
         args.push_back(a);
     args.insert(args.end(), extra.begin(), extra.end());
     ClientRun r;
-    r.result = runProcess("/usr/bin/env", args);
+    r.result = ChildProcess::run("/usr/bin/env", args);
     r.shot = Picture::load(shot);
     return r;
 }
@@ -84,9 +84,9 @@ TEST(ReelcityWindow, AScreenshotThatCannotBeWrittenFailsTheRun) {
         std::FILE* f = std::fopen(blocker.c_str(), "w");
         std::fclose(f);
     }
-    ProcessResult r = runProcess(REELCITY_EXE_FOR_SDL,
-                                 {"--headless", "--run-seconds", "0.1", "--screen", "360x640", "--data-dir",
-                                  (dir.path() / "data").string(), "--screenshot", blocker + "/x.png"});
+    ProcessResult r = ChildProcess::run(
+        REELCITY_EXE_FOR_SDL, {"--headless", "--run-seconds", "0.1", "--screen", "360x640", "--data-dir",
+                               (dir.path() / "data").string(), "--screenshot", blocker + "/x.png"});
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("no screenshot: "), std::string::npos) << r.output;
 }

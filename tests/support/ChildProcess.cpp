@@ -11,6 +11,20 @@
 
 extern char** environ;
 
+ProcessResult ChildProcess::run(const std::string& program, const std::vector<std::string>& args,
+                                std::chrono::milliseconds bound) {
+    ProcessResult result;
+    try {
+        ChildProcess child(program, args);
+        std::optional<int> code = child.wait(bound);
+        if (code && !child.signalled_) result.exitCode = *code;
+        result.output = child.output() + child.errors();
+    } catch (const std::exception& e) {
+        result.output = e.what();
+    }
+    return result;
+}
+
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args) {
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
@@ -97,6 +111,7 @@ std::optional<int> ChildProcess::wait(std::chrono::milliseconds bound) {
         int status = 0;
         pid_t r = ::waitpid(pid_, &status, WNOHANG);
         if (r == pid_) {
+            signalled_ = !WIFEXITED(status);
             exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             break;
         }

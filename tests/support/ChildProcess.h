@@ -9,6 +9,11 @@
 //
 // Every wait is bounded by wall time, so a hung child fails the test instead of hanging
 // it. The destructor kills a child that is still running.
+//
+// A program that needs no talking to is simply run to its end:
+//
+//   ProcessResult r = ChildProcess::run(REELCITY_EXE, {"--help"});
+//   EXPECT_EQ(r.exitCode, 0) << r.output;
 #include <sys/types.h>
 
 #include <chrono>
@@ -19,8 +24,17 @@
 #include <thread>
 #include <vector>
 
+struct ProcessResult {
+    int exitCode = -1;   // -1 when the program could not start, was killed by a signal or did not end in time
+    std::string output;  // standard output, then standard error
+};
+
 class ChildProcess {
   public:
+    // Runs `program` to its end; one still running after `bound` is killed.
+    static ProcessResult run(const std::string& program, const std::vector<std::string>& args,
+                             std::chrono::milliseconds bound = std::chrono::minutes(2));
+
     ChildProcess(const std::string& program, const std::vector<std::string>& args);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -45,6 +59,7 @@ class ChildProcess {
     int outFd_ = -1;
     int errFd_ = -1;
     std::optional<int> exitCode_;
+    bool signalled_ = false;  // ended by a signal
     std::thread reader_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
