@@ -92,7 +92,10 @@ bool axisAligned(const Affine2& m) {
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, int width, int height, Fonts* fonts)
-    : renderer_(renderer), width_(width), height_(height), fonts_(fonts), textures_(renderer, fonts) {}
+    : renderer_(renderer), width_(width), height_(height), fonts_(fonts), textures_(renderer, fonts) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
 
 void SceneDrawer::collect(GameObject& o, const Affine2& parentToScreen, Vec2 parentSize, CanvasState canvas,
                           const std::optional<Rect>& clip) {
@@ -197,6 +200,11 @@ void SceneDrawer::drawImage(const Item& item, ui::Image& image) {
         SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
         const SDL_Color& c = q.color[0];
         if (tex.texture) {
+            if (software_) {
+                // The software renderer copies to whole pixels, cutting the fractions off.
+                dst = {float(int(dst.x)), float(int(dst.y)), float(int(dst.w)), float(int(dst.h))};
+                tex = textures_.sized(tex, int(dst.w), int(dst.h));
+            }
             SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex.texture, c.a);
             SDL_SetTextureBlendMode(tex.texture,

@@ -72,6 +72,7 @@ class SceneDrawer {
     std::vector<Item> items_;
     std::vector<SDL_Vertex> vertices_;
     Stats stats_;
+    bool software_ = false;  // SDL's software renderer: sprites are copied at their drawn size
     bool clipping_ = false;
     SDL_Rect clipRect_{};
 };

@@ -38,22 +38,73 @@ bool isOpaque(SDL_Surface* s) {
 }  // namespace
 
 TextureCache::~TextureCache() {
+    for (auto& [k, e] : sized_)
+        if (e.tex.texture && e.tex.texture != k.sprite) SDL_DestroyTexture(e.tex.texture);
+    for (auto& [t, s] : pixels_) SDL_FreeSurface(s);
     for (auto& [k, t] : sprites_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, e] : texts_)
         if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
 }
 
-Texture TextureCache::fromSurface(SDL_Surface* s) {
+Texture TextureCache::fromSurface(SDL_Surface* s, bool keep) {
     Texture t;
     if (!s) return t;
     t.opaque = isOpaque(s);
-    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    // The screen's format (what SdlScreen draws into).
+    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? s
+                            : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* use = argb ? argb : s;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, use);
     t.width = s->w;
     t.height = s->h;
     if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    if (keep && t.texture && argb) {
+        pixels_[t.texture] = argb;
+        if (argb != s) SDL_FreeSurface(s);
+        return t;
+    }
+    if (argb && argb != s) SDL_FreeSurface(argb);
     SDL_FreeSurface(s);
     return t;
+}
+
+Texture TextureCache::sized(const Texture& sprite, int width, int height) {
+    if (!sprite.texture || (width == sprite.width && height == sprite.height) || width <= 0 || height <= 0)
+        return sprite;
+    auto src = pixels_.find(sprite.texture);
+    // Very large copies are not worth their memory.
+    if (src == pixels_.end() || int64_t(width) * height > 4096 * 4096) return sprite;
+    const SizedKey key{sprite.texture, width, height};
+    auto it = sized_.find(key);
+    if (it == sized_.end()) {
+        Texture t = sprite;
+        t.width = width;
+        t.height = height;
+        t.texture = nullptr;
+        SDL_Surface* from = src->second;
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(sprite.texture, &mode);
+        if (to) {
+            SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+            SDL_Rect whole{0, 0, width, height};
+            int rc = mode == SDL_ScaleModeNearest ? SDL_BlitScaled(from, nullptr, to, &whole)
+                                                  : SDL_SoftStretchLinear(from, nullptr, to, &whole);
+            if (rc == 0) t.texture = SDL_CreateTextureFromSurface(renderer_, to);
+            SDL_FreeSurface(to);
+        }
+        if (t.texture) {
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t.texture, mode);
+        } else {
+            t = sprite;  // drawn scaled, as before
+        }
+        it = sized_.emplace(key, TextEntry{t, frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.tex;
 }
 
 Texture TextureCache::sprite(const std::filesystem::path& file) {
@@ -61,7 +112,7 @@ Texture TextureCache::sprite(const std::filesystem::path& file) {
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     SDL_Surface* loaded = IMG_Load(key.c_str());
     if (!loaded) log::error("cannot read picture " + key + ": " + IMG_GetError());
-    Texture t = fromSurface(loaded);
+    Texture t = fromSurface(loaded, true);
     sprites_[key] = t;
     return t;
 }
@@ -85,7 +136,7 @@ Texture TextureCache::greySprite(const std::filesystem::path& file, const GreyWe
         }
         SDL_UnlockSurface(rgba);
     }
-    Texture t = fromSurface(rgba);
+    Texture t = fromSurface(rgba, true);
     sprites_[key] = t;
     return t;
 }
@@ -111,6 +162,16 @@ void TextureCache::sweep(uint64_t maxAge) {
         if (frame_ - it->second.lastUsed > maxAge) {
             if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
             it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Sprites drawn at a changing size (a growing popup) leave a trail of copies.
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (frame_ - it->second.lastUsed > maxAge / 4) {
+            if (it->second.tex.texture != nullptr && it->second.tex.texture != it->first.sprite)
+                SDL_DestroyTexture(it->second.tex.texture);
+            it = sized_.erase(it);
         } else {
             ++it;
         }

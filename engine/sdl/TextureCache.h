@@ -2,11 +2,18 @@
 // Textures of one renderer: sprite files (as they are, or greyed) and rendered text lines.
 // Sprite textures live as long as the cache; a text texture that has not been drawn for a
 // while is dropped by sweep(), so counters and changing labels do not pile up.
+//
+// Textures are made in the screen's pixel format, so that SDL's software renderer blits
+// them without converting. For that renderer sprites also come at the size they are drawn
+// (sized()): scaled once, as the renderer would scale them, and then copied unscaled every
+// frame instead of scaled (and, for smooth scaling, converted through scratch surfaces) on
+// every draw.
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -36,23 +43,42 @@ class TextureCache {
     Texture greySprite(const std::filesystem::path& file, const GreyWeights& weights);
     // One line of text in white (tinted when drawn) at a pixel size.
     Texture text(const std::string& utf8, int size);
+    // A sprite texture (from sprite() or greySprite()) scaled to `width` × `height` with the
+    // texture's scale mode; the texture itself when it has that size or is no sprite.
+    Texture sized(const Texture& sprite, int width, int height);
 
     // Ends a frame: drops text textures unused for `maxAge` frames.
     void sweep(uint64_t maxAge = 120);
     size_t textCount() const { return texts_.size(); }
     size_t spriteCount() const { return sprites_.size(); }
+    size_t sizedCount() const { return sized_.size(); }
 
   private:
-    Texture fromSurface(SDL_Surface* surface);
+    // A texture of the surface, which is freed; `keep` keeps a copy in the screen's format
+    // for scaling.
+    Texture fromSurface(SDL_Surface* surface, bool keep = false);
     struct TextEntry {
         Texture tex;
         uint64_t lastUsed = 0;
+    };
+    struct SizedKey {
+        SDL_Texture* sprite;
+        int width, height;
+        bool operator==(const SizedKey&) const = default;
+    };
+    struct SizedHash {
+        size_t operator()(const SizedKey& k) const {
+            return std::hash<const void*>()(k.sprite) ^ (size_t(k.width) * 0x9E3779B1u) ^
+                   (size_t(k.height) << 20);
+        }
     };
     SDL_Renderer* renderer_;
     Fonts* fonts_;
     uint64_t frame_ = 0;
     std::unordered_map<std::string, Texture> sprites_;
     std::unordered_map<std::string, TextEntry> texts_;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;  // sprite texture → its pixels
+    std::unordered_map<SizedKey, TextEntry, SizedHash> sized_;
 };
 
 }  // namespace engine::sdl

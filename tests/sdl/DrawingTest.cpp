@@ -220,6 +220,45 @@ TEST_P(DrawingTest, TextsWrapAlignAndTakeTheirColour) {
     EXPECT_NEAR(float(red.x1 - red.x0 + 1), platform->fonts()->width("99,999", 36), 6.f);
 }
 
+// A sprite drawn at two sizes in one frame, and one whose size changes between frames, shows
+// at each size, blended over what lies under it.
+TEST_P(DrawingTest, ASpriteShowsAtEverySizeItIsDrawnAt) {
+    ASSERT_TRUE(writeSolidPng(engine::assets::root() / "Image/test/halfred.png", {255, 0, 0, 128}));
+    start(headless());
+    if (HasFatalFailure()) return;
+    GameObject* c = UiScene::canvas("c", 0, false);
+    box(c, "white", 0, 0, 360, 640);
+    auto halfRed = Sprite::load("Image/test/halfred");
+    GameObject* growing = box(c, "growing", 20, 20, 60, 60);
+    growing->getComponent<Image>()->setSprite(halfRed);
+    box(c, "big", 200, 20, 340, 220)->getComponent<Image>()->setSprite(halfRed);
+    box(c, "small", 200, 400, 230, 430)->getComponent<Image>()->setSprite(halfRed);
+    advance(0.02);
+    // Now 20..140 × 20..140.
+    growing->transform().sizeDelta = {120, 120};
+    growing->transform().anchoredPosition = {80 - 180, 80 - 320};
+
+    Picture p = shoot();
+    const Rgba pink{255, 127, 127, 255};
+    struct Expect {
+        const char* what;
+        int x, y;
+        Rgba color;
+    };
+    const Expect expected[] = {
+        {"grown sprite, where it was", 30, 30, pink},
+        {"grown sprite, where it grew", 130, 130, pink},
+        {"beyond the grown sprite", 150, 150, kWhite},
+        {"big sprite", 210, 30, pink},
+        {"big sprite, far corner", 335, 215, pink},
+        {"beside the big sprite", 345, 120, kWhite},
+        {"small sprite", 215, 415, pink},
+        {"above the small sprite", 215, 435, kWhite},
+    };
+    for (const Expect& e : expected)
+        EXPECT_TRUE(p.near(e.x, e.y, e.color)) << e.what << ": " << p.describe(e.x, e.y);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowAndOffscreen, DrawingTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& i) {
                              return i.param ? "Offscreen" : "Window";
