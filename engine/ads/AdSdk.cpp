@@ -1,6 +1,7 @@
 #include "engine/ads/AdSdk.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -215,82 +216,80 @@ void AdSdk::scheduleShowLocked(AdKind kind, bool onWorker, const std::shared_ptr
     }
 }
 
+template <class L>
+void AdSdk::loadVideoLocked(AdKind kind, const AdUnit& unit, const std::shared_ptr<L>& l,
+                            const char* loadedName, void (L::*loaded)(std::shared_ptr<const LoadedAd>),
+                            const char* cachedName, void (L::*cached)()) {
+    LoadScript s = beginLoadLocked(kind, unit, 0);
+    if (s.outcome != LoadScript::Outcome::Ready) {
+        scheduleLoadErrorLocked(kind, s, l);
+        return;
+    }
+    auto ad = std::make_shared<const LoadedAd>(LoadedAd{kind, nextAdId_++, unit.codeId()});
+    scheduleLocked(s.delay, kind, loadedName, false, [l, ad, loaded] { std::invoke(loaded, *l, ad); });
+    scheduleLocked(s.delay, kind, cachedName, false, [this, l, ad, cached] {
+        {
+            std::lock_guard lock(mutex_);
+            ready_[ad->kind].push_back(*ad);
+        }
+        std::invoke(cached, *l);
+    });
+}
+
+template <class L>
+void AdSdk::scheduleLoadErrorLocked(AdKind kind, LoadScript s, const std::shared_ptr<L>& l) {
+    if (s.outcome == LoadScript::Outcome::Timeout) s = LoadScript::error(kErrorLoadTimeout, "load timed out");
+    scheduleLocked(s.delay, kind, "OnError", false,
+                   [l, c = s.errorCode, m = s.errorMessage] { l->OnError(c, m); });
+}
+
+bool AdSdk::readyLocked(AdKind kind) const {
+    auto it = ready_.find(kind);
+    return it != ready_.end() && !it->second.empty();
+}
+
+template <class L>
+void AdSdk::showLocked(AdKind kind, bool onWorker, const std::shared_ptr<L>& l, const SceneInfo& scene) {
+    if (!beginShowLocked(kind, scene)) {
+        scheduleShowLocked(kind, onWorker, l, ShowScript::showFailed(kErrorNoAdReady, "no ad ready to show"));
+        return;
+    }
+    scheduleShowLocked(kind, onWorker, l, takeShowScriptLocked(kind));
+}
+
 void AdSdk::loadRewardVideoAd(const AdUnit& unit, std::shared_ptr<RewardVideoLoadListener> l) {
     std::lock_guard lock(mutex_);
-    const AdKind kind = AdKind::RewardVideo;
-    LoadScript s = beginLoadLocked(kind, unit, 0);
-    if (s.outcome == LoadScript::Outcome::Ready) {
-        auto ad = std::make_shared<const LoadedAd>(LoadedAd{kind, nextAdId_++, unit.codeId()});
-        scheduleLocked(s.delay, kind, "OnRewardVideoAdLoad", false, [l, ad] { l->OnRewardVideoAdLoad(ad); });
-        scheduleLocked(s.delay, kind, "OnRewardVideoAdCached", false, [this, l, ad] {
-            {
-                std::lock_guard lock(mutex_);
-                ready_[ad->kind].push_back(*ad);
-            }
-            l->OnRewardVideoAdCached();
-        });
-    } else {
-        if (s.outcome == LoadScript::Outcome::Timeout)
-            s = LoadScript::error(kErrorLoadTimeout, "load timed out");
-        scheduleLocked(s.delay, kind, "OnError", false,
-                       [l, c = s.errorCode, m = s.errorMessage] { l->OnError(c, m); });
-    }
+    loadVideoLocked(AdKind::RewardVideo, unit, l, "OnRewardVideoAdLoad",
+                    &RewardVideoLoadListener::OnRewardVideoAdLoad, "OnRewardVideoAdCached",
+                    &RewardVideoLoadListener::OnRewardVideoAdCached);
 }
 
 bool AdSdk::rewardVideoAdReady() const {
     std::lock_guard lock(mutex_);
-    auto it = ready_.find(AdKind::RewardVideo);
-    return it != ready_.end() && !it->second.empty();
+    return readyLocked(AdKind::RewardVideo);
 }
 
 void AdSdk::showRewardVideoAd(std::shared_ptr<RewardVideoInteractionListener> l) {
     std::lock_guard lock(mutex_);
-    const AdKind kind = AdKind::RewardVideo;
-    if (!beginShowLocked(kind, {})) {
-        scheduleShowLocked(kind, true, l, ShowScript::showFailed(kErrorNoAdReady, "no ad ready to show"));
-        return;
-    }
-    scheduleShowLocked(kind, true, l, takeShowScriptLocked(kind));
+    showLocked(AdKind::RewardVideo, true, l, {});
 }
 
 void AdSdk::loadFullScreenVideoAd(const AdUnit& unit, std::shared_ptr<FullScreenVideoLoadListener> l) {
     std::lock_guard lock(mutex_);
-    const AdKind kind = AdKind::FullScreenVideo;
-    LoadScript s = beginLoadLocked(kind, unit, 0);
-    if (s.outcome == LoadScript::Outcome::Ready) {
-        auto ad = std::make_shared<const LoadedAd>(LoadedAd{kind, nextAdId_++, unit.codeId()});
-        scheduleLocked(s.delay, kind, "OnFullScreenVideoAdLoad", false,
-                       [l, ad] { l->OnFullScreenVideoAdLoad(ad); });
-        scheduleLocked(s.delay, kind, "OnFullScreenVideoAdCached", false, [this, l, ad] {
-            {
-                std::lock_guard lock(mutex_);
-                ready_[ad->kind].push_back(*ad);
-            }
-            l->OnFullScreenVideoAdCached();
-        });
-    } else {
-        if (s.outcome == LoadScript::Outcome::Timeout)
-            s = LoadScript::error(kErrorLoadTimeout, "load timed out");
-        scheduleLocked(s.delay, kind, "OnError", false,
-                       [l, c = s.errorCode, m = s.errorMessage] { l->OnError(c, m); });
-    }
+    loadVideoLocked(AdKind::FullScreenVideo, unit, l, "OnFullScreenVideoAdLoad",
+                    &FullScreenVideoLoadListener::OnFullScreenVideoAdLoad, "OnFullScreenVideoAdCached",
+                    &FullScreenVideoLoadListener::OnFullScreenVideoAdCached);
 }
 
 bool AdSdk::fullScreenVideoAdReady() const {
     std::lock_guard lock(mutex_);
-    auto it = ready_.find(AdKind::FullScreenVideo);
-    return it != ready_.end() && !it->second.empty();
+    return readyLocked(AdKind::FullScreenVideo);
 }
 
 void AdSdk::showFullScreenVideoAd(std::shared_ptr<FullScreenVideoInteractionListener> l,
                                   const SceneInfo& scene) {
     std::lock_guard lock(mutex_);
-    const AdKind kind = AdKind::FullScreenVideo;
-    if (!beginShowLocked(kind, scene)) {
-        scheduleShowLocked(kind, true, l, ShowScript::showFailed(kErrorNoAdReady, "no ad ready to show"));
-        return;
-    }
-    scheduleShowLocked(kind, true, l, takeShowScriptLocked(kind));
+    showLocked(AdKind::FullScreenVideo, true, l, scene);
 }
 
 void AdSdk::setSplashFallback(int networkCode, const std::string& appId, const std::string& placementId) {
@@ -318,20 +317,14 @@ void AdSdk::loadSplashAd(const AdUnit& unit, std::shared_ptr<SplashLoadListener>
             scheduleLocked(timeout, kind, "OnAdLoadTimeout", false, [l] { l->OnAdLoadTimeout(); });
             break;
         case LoadScript::Outcome::Error:
-            scheduleLocked(s.delay, kind, "OnError", false,
-                           [l, c = s.errorCode, m = s.errorMessage] { l->OnError(c, m); });
+            scheduleLoadErrorLocked(kind, s, l);
             break;
     }
 }
 
 void AdSdk::showSplashAd(std::shared_ptr<SplashInteractionListener> l) {
     std::lock_guard lock(mutex_);
-    const AdKind kind = AdKind::Splash;
-    if (!beginShowLocked(kind, {})) {
-        scheduleShowLocked(kind, false, l, ShowScript::showFailed(kErrorNoAdReady, "no ad ready to show"));
-        return;
-    }
-    scheduleShowLocked(kind, false, l, takeShowScriptLocked(kind));
+    showLocked(AdKind::Splash, false, l, {});
 }
 
 void AdSdk::loadFeedAd(const AdUnit& unit, std::shared_ptr<FeedLoadListener> l) {
@@ -339,10 +332,7 @@ void AdSdk::loadFeedAd(const AdUnit& unit, std::shared_ptr<FeedLoadListener> l) 
     const AdKind kind = AdKind::Feed;
     LoadScript s = beginLoadLocked(kind, unit, 0);
     if (s.outcome != LoadScript::Outcome::Ready) {
-        if (s.outcome == LoadScript::Outcome::Timeout)
-            s = LoadScript::error(kErrorLoadTimeout, "load timed out");
-        scheduleLocked(s.delay, kind, "OnError", false,
-                       [l, c = s.errorCode, m = s.errorMessage] { l->OnError(c, m); });
+        scheduleLoadErrorLocked(kind, s, l);
         return;
     }
     const int rawCount = std::max(0, s.feedCount >= 0 ? s.feedCount : unit.adCount());

@@ -150,6 +150,18 @@ class AdSdk {
     template <class L>
     void scheduleShowLocked(AdKind kind, bool onWorker, const std::shared_ptr<L>& listener,
                             const ShowScript& script);
+    // A reward or full-screen video load: the ad is reported loaded, then cached (ready).
+    template <class L>
+    void loadVideoLocked(AdKind kind, const AdUnit& unit, const std::shared_ptr<L>& listener,
+                         const char* loadedName, void (L::*loaded)(std::shared_ptr<const LoadedAd>),
+                         const char* cachedName, void (L::*cached)());
+    // The OnError of a load that failed; a timeout is reported as an error.
+    template <class L>
+    void scheduleLoadErrorLocked(AdKind kind, LoadScript script, const std::shared_ptr<L>& listener);
+    bool readyLocked(AdKind kind) const;
+    // Shows the next ready ad of `kind`, or reports that none is ready.
+    template <class L>
+    void showLocked(AdKind kind, bool onWorker, const std::shared_ptr<L>& listener, const SceneInfo& scene);
     void feedShown(const FeedAd& ad);
     void tick();
     void deliver(const Event& e);
