@@ -9,6 +9,7 @@
 #include "ads/AdLogTexts.h"
 #include "ads/AdToast.h"
 #include "engine/Log.h"
+#include "engine/ads/AdSdk.h"
 
 class CSJFunctionScript;
 
@@ -34,5 +35,28 @@ class AdCallback : public std::enable_shared_from_this<Self> {
     static void errorAndToast(const std::string& text) {
         engine::log::error(AdLogTexts::kPrefix + text);
         AdToast::show(text);
+    }
+
+    // Reports that several callbacks make alike, each handed off under its operation's name.
+    void handoffRenderFailure(int code, const std::string& message) {
+        handoff("OnViewRenderFail", [code, message] {
+            const std::string text = AdLogTexts::renderFailure(code, message);
+            engine::ads::AdSdk::instance().debugLog(AdLogTexts::kPrefix + text);
+            AdToast::show(text);
+        });
+    }
+    void handoffVideoError(int code, const std::string& message) {
+        handoff("OnVideoError", [code, message] {
+            const std::string text = AdLogTexts::videoError(code, message);
+            engine::log::error(text);
+            AdToast::show(text);
+        });
+    }
+    void handoffFillFailure(const std::string& info) {
+        handoff("OnWaterfallRitFillFail", [info] { engine::log::info(AdLogTexts::fillFailure(info)); });
+    }
+    void handoffShowFailure(int code, const std::string& message) {
+        handoff("OnAdShowFailed",
+                [code, message] { engine::log::info(AdLogTexts::showFailure(code, message)); });
     }
 };

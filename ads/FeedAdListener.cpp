@@ -39,6 +39,5 @@ void Self::OnFeedAdLoad(const std::vector<engine::ads::RawAd>& raw,
 }
 
 void Self::OnWaterfallRitFillFail(const std::string& fillFailMessageInfo) {
-    handoff("OnWaterfallRitFillFail",
-            [fillFailMessageInfo] { engine::log::info(AdLogTexts::fillFailure(fillFailMessageInfo)); });
+    handoffFillFailure(fillFailMessageInfo);
 }

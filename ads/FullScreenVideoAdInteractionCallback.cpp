@@ -1,15 +1,9 @@
 #include "ads/FullScreenVideoAdInteractionCallback.h"
 
-#include "engine/ads/AdSdk.h"
-
 using Self = CSJFunctionScript::FullScreenVideoAdInteractionCallback;
 
 void Self::OnViewRenderFail(int code, const std::string& message) {
-    handoff("OnViewRenderFail", [code, message] {
-        const std::string text = AdLogTexts::renderFailure(code, message);
-        engine::ads::AdSdk::instance().debugLog(AdLogTexts::kPrefix + text);
-        AdToast::show(text);
-    });
+    handoffRenderFailure(code, message);
 }
 
 void Self::OnAdShow() {
@@ -44,19 +38,13 @@ void Self::OnSkippedVideo() {
 }
 
 void Self::OnVideoError(int errCode, const std::string& errMsg) {
-    handoff("OnVideoError", [errCode, errMsg] {
-        const std::string text = AdLogTexts::videoError(errCode, errMsg);
-        engine::log::error(text);
-        AdToast::show(text);
-    });
+    handoffVideoError(errCode, errMsg);
 }
 
 void Self::OnWaterfallRitFillFail(const std::string& fillFailMessageInfo) {
-    handoff("OnWaterfallRitFillFail",
-            [fillFailMessageInfo] { engine::log::info(AdLogTexts::fillFailure(fillFailMessageInfo)); });
+    handoffFillFailure(fillFailMessageInfo);
 }
 
 void Self::OnAdShowFailed(int errcode, const std::string& errorMsg) {
-    handoff("OnAdShowFailed",
-            [errcode, errorMsg] { engine::log::info(AdLogTexts::showFailure(errcode, errorMsg)); });
+    handoffShowFailure(errcode, errorMsg);
 }

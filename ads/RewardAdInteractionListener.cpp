@@ -1,16 +1,11 @@
 #include "ads/RewardAdInteractionListener.h"
 
 #include "core/GameEventManager.h"
-#include "engine/ads/AdSdk.h"
 
 using Self = CSJFunctionScript::RewardAdInteractionListener;
 
 void Self::OnViewRenderFail(int code, const std::string& message) {
-    handoff("OnViewRenderFail", [code, message] {
-        const std::string text = AdLogTexts::renderFailure(code, message);
-        engine::ads::AdSdk::instance().debugLog(AdLogTexts::kPrefix + text);
-        AdToast::show(text);
-    });
+    handoffRenderFailure(code, message);
 }
 
 void Self::OnAdShow() {
@@ -39,11 +34,7 @@ void Self::OnVideoComplete() {
 }
 
 void Self::OnVideoError(int errCode, const std::string& errMsg) {
-    handoff("OnVideoError", [errCode, errMsg] {
-        const std::string text = AdLogTexts::videoError(errCode, errMsg);
-        engine::log::error(text);
-        AdToast::show(text);
-    });
+    handoffVideoError(errCode, errMsg);
 }
 
 void Self::OnRewardVerify(bool rewardVerify) {
@@ -60,11 +51,9 @@ void Self::OnSkippedVideo() {
 }
 
 void Self::OnWaterfallRitFillFail(const std::string& fillFailMessageInfo) {
-    handoff("OnWaterfallRitFillFail",
-            [fillFailMessageInfo] { engine::log::info(AdLogTexts::fillFailure(fillFailMessageInfo)); });
+    handoffFillFailure(fillFailMessageInfo);
 }
 
 void Self::OnAdShowFailed(int errcode, const std::string& errorMsg) {
-    handoff("OnAdShowFailed",
-            [errcode, errorMsg] { engine::log::info(AdLogTexts::showFailure(errcode, errorMsg)); });
+    handoffShowFailure(errcode, errorMsg);
 }

@@ -34,11 +34,9 @@ void Self::OnAdClose() {
 }
 
 void Self::OnWaterfallRitFillFail(const std::string& fillFailMessageInfo) {
-    handoff("OnWaterfallRitFillFail",
-            [fillFailMessageInfo] { engine::log::info(AdLogTexts::fillFailure(fillFailMessageInfo)); });
+    handoffFillFailure(fillFailMessageInfo);
 }
 
 void Self::OnAdShowFailed(int errcode, const std::string& errorMsg) {
-    handoff("OnAdShowFailed",
-            [errcode, errorMsg] { engine::log::info(AdLogTexts::showFailure(errcode, errorMsg)); });
+    handoffShowFailure(errcode, errorMsg);
 }
