@@ -1,6 +1,11 @@
 #include "AdsFixture.h"
 
 #include "core/Settings.h"
+#include "models/config/ConfigAdBottomModel.h"
+#include "models/config/ConfigAdHalfNewNativeModel.h"
+#include "models/config/ConfigModelConfigAdNormalVideoModel.h"
+#include "models/config/ConfigModelConfigAdRewardVideoModel.h"
+#include "models/config/ConfigModelConfigAdSplashModel.h"
 
 CloseWatcher::CloseWatcher(const engine::log::Capture& log)
     : listener_([this, &log](const EventValue&) {
@@ -50,4 +55,21 @@ void AdsFixture::expectAllOnMainThread() {
         }
     }
     for (auto& t : sdk().toasts()) EXPECT_EQ(t.thread, mainThread) << t.text;
+}
+
+void AdsFixture::clearAdTables() {
+    ConfigModelConfigAdSplashModel::getInstance().clearConfigs();
+    ConfigAdHalfNewNativeModel::getInstance().clearConfigs();
+    ConfigAdBottomModel::getInstance().clearConfigs();
+    ConfigModelConfigAdNormalVideoModel::getInstance().clearConfigs();
+    ConfigModelConfigAdRewardVideoModel::getInstance().clearConfigs();
+}
+
+void AdsFixture::fillAdTables() {
+    auto row = [](const char* id) { return engine::Json{{"Id", id}, {"weight", 5}}; };
+    ConfigModelConfigAdSplashModel::getInstance().updateCommandData(row("splash-1"));
+    ConfigAdHalfNewNativeModel::getInstance().updateCommandData(row("half-1"));
+    ConfigAdBottomModel::getInstance().updateCommandData(row("bottom-1"));
+    ConfigModelConfigAdNormalVideoModel::getInstance().updateCommandData(row("video-1"));
+    ConfigModelConfigAdRewardVideoModel::getInstance().updateCommandData(row("reward-1"));
 }

@@ -62,6 +62,11 @@ class AdsFixture : public AdFixture {
     std::vector<std::string> toasts() { return sdk().toastTexts(); }
     // Ad callbacks run on the main thread only: every "<Mirel Log>" line and every toast.
     void expectAllOnMainThread();
+    // Empties the five ad placement tables.
+    static void clearAdTables();
+    // One placement of weight 5 in each table: "splash-1", "half-1", "bottom-1", "video-1"
+    // (normal video) and "reward-1".
+    static void fillAdTables();
 
     std::shared_ptr<ThreadLog> threadLog = std::make_shared<ThreadLog>();
 

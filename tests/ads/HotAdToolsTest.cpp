@@ -7,33 +7,10 @@
 #include "AdsFixture.h"
 #include "ads/HotAdTools.h"
 #include "core/GameEnv.h"
-#include "models/config/ConfigAdBottomModel.h"
-#include "models/config/ConfigAdHalfNewNativeModel.h"
-#include "models/config/ConfigModelConfigAdNormalVideoModel.h"
-#include "models/config/ConfigModelConfigAdRewardVideoModel.h"
-#include "models/config/ConfigModelConfigAdSplashModel.h"
 
-using engine::Json;
 using engine::ads::AdKind;
 
 namespace {
-
-void clearTables() {
-    ConfigModelConfigAdSplashModel::getInstance().clearConfigs();
-    ConfigAdHalfNewNativeModel::getInstance().clearConfigs();
-    ConfigAdBottomModel::getInstance().clearConfigs();
-    ConfigModelConfigAdNormalVideoModel::getInstance().clearConfigs();
-    ConfigModelConfigAdRewardVideoModel::getInstance().clearConfigs();
-}
-
-void fillTables() {
-    auto row = [](const char* id) { return Json{{"Id", id}, {"weight", 5}}; };
-    ConfigModelConfigAdSplashModel::getInstance().updateCommandData(row("splash-1"));
-    ConfigAdHalfNewNativeModel::getInstance().updateCommandData(row("half-1"));
-    ConfigAdBottomModel::getInstance().updateCommandData(row("bottom-1"));
-    ConfigModelConfigAdNormalVideoModel::getInstance().updateCommandData(row("video-1"));
-    ConfigModelConfigAdRewardVideoModel::getInstance().updateCommandData(row("reward-1"));
-}
 
 struct Operation {
     const char* name;
@@ -57,14 +34,14 @@ class HotAdToolsTest : public AdsFixture {
   protected:
     void SetUp() override {
         AdsFixture::SetUp();
-        clearTables();
+        clearAdTables();
         env = engine::GameObject::create("GameEnv");
         env->addComponent<GameEnv>();
         ASSERT_TRUE(GameEnv::isAndroid());
         log.clear();
     }
     void TearDown() override {
-        clearTables();
+        clearAdTables();
         GameEnv::instance = nullptr;
         AdsFixture::TearDown();
     }
@@ -93,7 +70,7 @@ TEST_F(HotAdToolsTest, EachOperationRequestsItsKindWithThePickedPlacement) {
          AdKind::FullScreenVideo,
          {"codeId=half-1", "express2=true", "imageAcceptedSize=1080x1920"}},
     };
-    fillTables();
+    fillAdTables();
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         cases[i].call();
@@ -124,7 +101,7 @@ TEST_F(HotAdToolsTest, AnEmptyTableRequestsNothingAndTheCallerGoesOn) {
 }
 
 TEST_F(HotAdToolsTest, OffAndroidNothingIsRequestedAndOnlyTheSplashAndCloseSkipTheDraw) {
-    fillTables();
+    fillAdTables();
     GameEnv::instance = nullptr;
     ASSERT_FALSE(GameEnv::isAndroid());
     eng().random().seed(11);
@@ -145,7 +122,7 @@ TEST_F(HotAdToolsTest, CloseAllAdDisposesTheBottomAdAndTheRewardAdRaisesTheEvent
     HotAdTools::closeAllAd();
     EXPECT_EQ(log.all(), "disposeNativeAd@@@@@@@start\ndisposeNativeAd@@@@@@@@@@@finish\n");
 
-    fillTables();
+    fillAdTables();
     HotAdTools::showBottomAd();
     pump(1);
     auto ads = sdk().feedAds();

@@ -16,47 +16,24 @@
 #include "engine/window/WindowManager.h"
 #include "framework/ModuleHelper.h"
 #include "framework/ModuleManager.h"
-#include "models/config/ConfigAdBottomModel.h"
-#include "models/config/ConfigAdHalfNewNativeModel.h"
-#include "models/config/ConfigModelConfigAdNormalVideoModel.h"
-#include "models/config/ConfigModelConfigAdRewardVideoModel.h"
-#include "models/config/ConfigModelConfigAdSplashModel.h"
 
-using engine::Json;
 using engine::ads::AdKind;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-void clearTables() {
-    ConfigModelConfigAdSplashModel::getInstance().clearConfigs();
-    ConfigAdHalfNewNativeModel::getInstance().clearConfigs();
-    ConfigAdBottomModel::getInstance().clearConfigs();
-    ConfigModelConfigAdNormalVideoModel::getInstance().clearConfigs();
-    ConfigModelConfigAdRewardVideoModel::getInstance().clearConfigs();
-}
-
-void fillTables() {
-    auto row = [](const char* id) { return Json{{"Id", id}, {"weight", 5}}; };
-    ConfigModelConfigAdSplashModel::getInstance().updateCommandData(row("splash-1"));
-    ConfigAdHalfNewNativeModel::getInstance().updateCommandData(row("half-1"));
-    ConfigAdBottomModel::getInstance().updateCommandData(row("bottom-1"));
-    ConfigModelConfigAdNormalVideoModel::getInstance().updateCommandData(row("video-1"));
-    ConfigModelConfigAdRewardVideoModel::getInstance().updateCommandData(row("reward-1"));
-}
-
 class TestAdWindowTest : public AdsFixture {
   protected:
     void SetUp() override {
         AdsFixture::SetUp();
-        clearTables();
+        clearAdTables();
         registerCoreComponents();
         engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
         ModuleHelper::getInstance().initModule();
         CSJFunctionScript::screenSize = {1080, 1920};
     }
     void TearDown() override {
-        clearTables();
+        clearAdTables();
         GameEnv::instance = nullptr;
         AdsFixture::TearDown();
     }
@@ -79,7 +56,7 @@ TEST_F(TestAdWindowTest, RegisteredWithItsFlagsAndListeningOnlyWhileLoaded) {
     EXPECT_FALSE(c->isCloseOtherModule);
     EXPECT_EQ(c->layer, engine::WindowLayer::Bottom);
 
-    fillTables();
+    fillAdTables();
     GameEventManager::DispatchEvent("CLICK_TO_SHOW_AD", "8");
     EXPECT_TRUE(sdk().loads().empty()) << "nothing listens before the window is loaded";
 
@@ -135,7 +112,7 @@ TEST_F(TestAdWindowTest, TheCommandTable) {
         {EventValue(1), std::nullopt, {}},
         {EventValue(), std::nullopt, {}},
     };
-    fillTables();
+    fillAdTables();
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload.isText() ? "\"" + c.payload.text() + "\"" : std::string("not a text"));
@@ -156,7 +133,7 @@ TEST_F(TestAdWindowTest, TheCommandTable) {
 }
 
 TEST_F(TestAdWindowTest, CommandThreeSendsARandomUserIdAndClosesDisposeTheFeedAd) {
-    fillTables();
+    fillAdTables();
     open();
     for (int i = 0; i < 30; ++i) GameEventManager::DispatchEvent("CLICK_TO_SHOW_AD", "3");
     for (auto& load : sdk().loads()) {
