@@ -1,8 +1,9 @@
 // One frame of a busy screen: 300 images (sprites, tints, fills, a few turned) and 100 text
 // lines on the game's 1080 × 1920 screen, drawn and shown, beside a frame that only clears
 // and shows the screen, in the same run. Prints the ratio of the two and the frame's time
-// against the 16.7 ms of a 60 Hz frame. Uses the window when there is a desktop, else SDL's
-// software renderer offscreen.
+// against the 16.7 ms of a 60 Hz frame. Uses the window when there is a desktop (drawn at the
+// window's size, as the game draws it), else SDL's software renderer offscreen; and the same
+// frame drawn at the screen's own size, as a screenshot is.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -112,11 +113,9 @@ BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
 void BM_DrawBusyScreen(benchmark::State& state) {
     auto& s = setup();
     buildScene();
-    s.screen->beginFrame();
-    s.drawer->draw();  // textures loaded before timing
+    s.drawer->draw({0, 0, 0, 1}, s.screen->beginFrame());  // textures loaded before timing
     for (auto _ : state) {
-        s.screen->beginFrame();
-        s.drawer->draw();
+        s.drawer->draw({0, 0, 0, 1}, s.screen->beginFrame());
         s.screen->present();
         SDL_RenderFlush(s.screen->renderer());
     }
@@ -124,6 +123,19 @@ void BM_DrawBusyScreen(benchmark::State& state) {
     state.counters["texts"] = double(s.drawer->lastFrame().texts);
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn at the screen's own size into a texture (what a screenshot draws; in
+// a window every frame is drawn at the window's size instead), not shown.
+void BM_DrawBusyScreenAtScreenSize(benchmark::State& state) {
+    auto& s = setup();
+    buildScene();
+    s.drawer->draw({0, 0, 0, 1}, s.screen->beginShot());
+    for (auto _ : state) {
+        s.drawer->draw({0, 0, 0, 1}, s.screen->beginShot());
+        SDL_RenderFlush(s.screen->renderer());
+    }
+}
+BENCHMARK(BM_DrawBusyScreenAtScreenSize)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
@@ -140,8 +152,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    std::printf("drawing with %s (%s)\n", setup().screen->rendererName().c_str(),
-                setup().screen->hasWindow() ? "window" : "offscreen");
+    int ow = kWidth, oh = kHeight;
+    if (setup().screen->hasWindow()) SDL_GetRendererOutputSize(setup().screen->renderer(), &ow, &oh);
+    std::printf("drawing with %s (%s %dx%d)\n", setup().screen->rendererName().c_str(),
+                setup().screen->hasWindow() ? "window" : "offscreen", ow, oh);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -151,6 +165,10 @@ int main(int argc, char** argv) {
         std::printf(
             "busy screen / clear only: %.2fx; a busy frame takes %.2f ms of the 16.7 ms of a 60 Hz frame\n",
             busy->second / clear->second, busy->second);
+    auto full = reporter.times.find("BM_DrawBusyScreenAtScreenSize");
+    if (clear != reporter.times.end() && full != reporter.times.end() && clear->second > 0)
+        std::printf("drawn at the screen's own size / clear only: %.2fx (%.2f ms)\n",
+                    full->second / clear->second, full->second);
     Text::setMeasure({});
     engine::Engine::instance().reset();
     return 0;

@@ -122,13 +122,21 @@ void SceneDrawer::collect(GameObject& o, const Affine2& parentToScreen, Vec2 par
     for (auto& ch : kids) collect(*ch, toScreen, {r.width, r.height}, canvas, childClip);
 }
 
-void SceneDrawer::draw(Color background) {
+void SceneDrawer::draw(Color background, const SdlScreen::View& view) {
+    view_ = view;
+    SDL_FPoint topLeft = toTarget({0, float(height_)}), bottomRight = toTarget({float(width_), 0});
+    area_ = {int(std::lround(topLeft.x)), int(std::lround(topLeft.y)), 0, 0};
+    area_.w = int(std::lround(bottomRight.x)) - area_.x;
+    area_.h = int(std::lround(bottomRight.y)) - area_.y;
     auto ch = [](float v) { return uint8_t(std::lround(clamp01(v) * 255.f)); };
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ch(background.r), ch(background.g), ch(background.b), ch(background.a));
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipping_ = false;
-    SDL_RenderClear(renderer_);
+    if (view.scale == 1 && view.x0 == 0 && view.y0 == 0)
+        SDL_RenderClear(renderer_);
+    else
+        SDL_RenderFillRect(renderer_, &area_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     items_.clear();
@@ -154,20 +162,32 @@ void SceneDrawer::draw(Color background) {
 }
 
 bool SceneDrawer::applyClip(const std::optional<Rect>& clip) {
-    if (!clip) {
+    const bool wholeTarget = view_.scale == 1 && view_.x0 == 0 && view_.y0 == 0;
+    if (!clip && wholeTarget) {
         if (clipping_) SDL_RenderSetClipRect(renderer_, nullptr);
         clipping_ = false;
         return true;
     }
-    int x0 = int(std::floor(clip->x)), x1 = int(std::ceil(clip->x + clip->width));
-    int y0 = int(std::floor(float(height_) - (clip->y + clip->height)));
-    int y1 = int(std::ceil(float(height_) - clip->y));
-    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect r = area_;
+    if (clip) {
+        SDL_FPoint a = toTarget({clip->x, clip->y + clip->height});
+        SDL_FPoint b = toTarget({clip->x + clip->width, clip->y});
+        int x0 = int(std::floor(a.x)), x1 = int(std::ceil(b.x));
+        int y0 = int(std::floor(a.y)), y1 = int(std::ceil(b.y));
+        SDL_Rect masked{x0, y0, x1 - x0, y1 - y0};
+        if (masked.w <= 0 || masked.h <= 0 || !SDL_IntersectRect(&masked, &area_, &r)) return false;
+    }
     if (r.w <= 0 || r.h <= 0) return false;
     if (!clipping_ || !SDL_RectEquals(&r, &clipRect_)) SDL_RenderSetClipRect(renderer_, &r);
     clipping_ = true;
     clipRect_ = r;
     return true;
+}
+
+Texture SceneDrawer::atDrawnSize(const Texture& tex, SDL_FRect& dst) {
+    if (!software_) return tex;
+    dst = {float(int(dst.x)), float(int(dst.y)), float(int(dst.w)), float(int(dst.h))};
+    return textures_.sized(tex, int(dst.w), int(dst.h));
 }
 
 void SceneDrawer::drawImage(const Item& item, ui::Image& image) {
@@ -200,11 +220,7 @@ void SceneDrawer::drawImage(const Item& item, ui::Image& image) {
         SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
         const SDL_Color& c = q.color[0];
         if (tex.texture) {
-            if (software_) {
-                // The software renderer copies to whole pixels, cutting the fractions off.
-                dst = {float(int(dst.x)), float(int(dst.y)), float(int(dst.w)), float(int(dst.h))};
-                tex = textures_.sized(tex, int(dst.w), int(dst.h));
-            }
+            tex = atDrawnSize(tex, dst);
             SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex.texture, c.a);
             SDL_SetTextureBlendMode(tex.texture,
@@ -272,6 +288,7 @@ void SceneDrawer::drawText(const Item& item, ui::Text& text) {
             SDL_FPoint p = toTarget(item.toScreen.apply({x0, y1}));
             SDL_FPoint q = toTarget(item.toScreen.apply({x1, y0}));
             SDL_FRect dst{p.x, p.y, q.x - p.x, q.y - p.y};
+            tex = atDrawnSize(tex, dst);
             SDL_SetTextureColorMod(tex.texture, box.color[0].r, box.color[0].g, box.color[0].b);
             SDL_SetTextureAlphaMod(tex.texture, box.color[0].a);
             SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);

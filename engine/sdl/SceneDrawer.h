@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/sdl/SdlScreen.h"
 #include "engine/sdl/TextureCache.h"
 #include "engine/ui/ScreenSpace.h"
 
@@ -33,11 +34,13 @@ class Fonts;
 
 class SceneDrawer {
   public:
-    // `width` × `height`: the screen's size in pixels, which is the renderer's target.
+    // `width` × `height`: the screen's size in pixels.
     SceneDrawer(SDL_Renderer* renderer, int width, int height, Fonts* fonts);
 
-    // Clears the current target to `background` and draws the scene into it.
-    void draw(Color background = {0, 0, 0, 1});
+    // Clears the screen's area of the current target to `background` and draws the scene into
+    // it; `view` places the screen on the target (the default: at its own size, at the origin).
+    // Nothing is drawn outside that area.
+    void draw(Color background = {0, 0, 0, 1}, const SdlScreen::View& view = {});
 
     struct Stats {
         size_t images = 0;  // images drawn in the last frame
@@ -63,7 +66,12 @@ class SceneDrawer {
     bool applyClip(const std::optional<Rect>& clip);
     void drawImage(const Item& item, ui::Image& image);
     void drawText(const Item& item, ui::Text& text);
-    SDL_FPoint toTarget(Vec2 screen) const { return {screen.x, float(height_) - screen.y}; }
+    SDL_FPoint toTarget(Vec2 screen) const {
+        return {view_.x0 + view_.scale * screen.x, view_.y0 + view_.scale * (float(height_) - screen.y)};
+    }
+    // The software renderer draws a copy at whole pixels, cutting the fractions off: the
+    // rectangle it will fill, and the texture at that size.
+    Texture atDrawnSize(const Texture& tex, SDL_FRect& dst);
 
     SDL_Renderer* renderer_;
     int width_, height_;
@@ -73,6 +81,8 @@ class SceneDrawer {
     std::vector<SDL_Vertex> vertices_;
     Stats stats_;
     bool software_ = false;  // SDL's software renderer: sprites are copied at their drawn size
+    SdlScreen::View view_;
+    SDL_Rect area_{};  // the screen on the target
     bool clipping_ = false;
     SDL_Rect clipRect_{};
 };

@@ -81,13 +81,17 @@ bool SdlPlatform::windowed() const {
 
 void SdlPlatform::drawFrame() {
     if (!screen_ || !drawer_) return;
-    screen_->beginFrame();
-    drawer_->draw(options_.background);
+    SdlScreen::View view = screen_->beginFrame();
+    drawer_->draw(options_.background, view);
     screen_->present();
 }
 
 bool SdlPlatform::saveScreenshot(const std::filesystem::path& file, std::string& why) {
-    if (windowed()) return screen_->savePng(file, why);
+    if (windowed()) {
+        // The window shows the screen scaled: draw it once more at its own size.
+        drawer_->draw(options_.background, screen_->beginShot());
+        return screen_->savePng(file, why);
+    }
     auto off = SdlScreen::openOffscreen(options_.width, options_.height, why);
     if (!off) return false;
     bool saved;

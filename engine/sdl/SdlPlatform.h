@@ -5,8 +5,8 @@
 // SDL_mixer. Headless (asked for, or when there is no display) it opens nothing and the
 // silent audio backend stays. In both, texts are measured with the real font.
 //
-// A screenshot is the last frame drawn in the window; headless, the scene is drawn once,
-// offscreen with SDL's software renderer, when the screenshot is taken.
+// A screenshot is the scene drawn at the screen's own size when it is taken: windowed with
+// the window's renderer into a texture, headless once offscreen with SDL's software renderer.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,7 +48,7 @@ class SdlPlatform {
 
     // Draws the scene and shows it in the window, as the Draw phase does every frame.
     void drawFrame();
-    // Writes the last frame drawn (headless: draws the scene offscreen first) as a PNG file.
+    // Draws the scene at the screen's size and writes it as a PNG file.
     bool saveScreenshot(const std::filesystem::path& file, std::string& why);
     // At the end of a run: writes the screenshot asked for, if any. False when that failed (logged).
     bool finish();

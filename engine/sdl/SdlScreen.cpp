@@ -66,12 +66,6 @@ std::unique_ptr<SdlScreen> SdlScreen::openWindow(const WindowOptions& o, std::st
         why = SDL_GetError();
         return nullptr;
     }
-    s->target_ = SDL_CreateTexture(s->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, o.width,
-                                   o.height);
-    if (!s->target_) {
-        why = std::string("no render target: ") + SDL_GetError();
-        return nullptr;
-    }
     return s;
 }
 
@@ -89,7 +83,7 @@ std::unique_ptr<SdlScreen> SdlScreen::openOffscreen(int width, int height, std::
 }
 
 SdlScreen::~SdlScreen() {
-    if (target_) SDL_DestroyTexture(target_);
+    if (shot_) SDL_DestroyTexture(shot_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -101,8 +95,27 @@ std::string SdlScreen::rendererName() const {
     return "none";
 }
 
-void SdlScreen::beginFrame() {
-    if (target_) SDL_SetRenderTarget(renderer_, target_);
+SdlScreen::View SdlScreen::beginFrame() {
+    View v;
+    if (!window_) return v;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    fit(float(ow), float(oh), v.scale, v.x0, v.y0);
+    return v;
+}
+
+SdlScreen::View SdlScreen::beginShot() {
+    if (!window_) return {};
+    if (!shot_)
+        shot_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (shot_) SDL_SetRenderTarget(renderer_, shot_);
+    return {};
 }
 
 void SdlScreen::fit(float w, float h, float& scale, float& ox, float& oy) const {
@@ -114,16 +127,6 @@ void SdlScreen::fit(float w, float h, float& scale, float& ox, float& oy) const 
 
 void SdlScreen::present() {
     if (!window_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    float s, ox, oy;
-    fit(float(ow), float(oh), s, ox, oy);
-    SDL_FRect dst{ox, oy, float(width_) * s, float(height_) * s};
-    SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
 }
 
@@ -145,9 +148,17 @@ Vec2 SdlScreen::screenToWindow(Vec2 p) const {
 
 bool SdlScreen::savePng(const std::filesystem::path& file, std::string& why) {
     std::vector<uint8_t> pixels(size_t(width_) * size_t(height_) * 4);
-    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    if (window_ && !shot_) {
+        why = "no screen-size frame drawn";
+        return false;
+    }
+    if (shot_) SDL_SetRenderTarget(renderer_, shot_);
     int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), width_ * 4);
-    if (target_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (shot_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_DestroyTexture(shot_);  // 8 MB at the game's size: made again for the next shot
+        shot_ = nullptr;
+    }
     if (rc != 0) {
         why = std::string("cannot read the frame: ") + SDL_GetError();
         return false;

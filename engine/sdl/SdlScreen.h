@@ -2,9 +2,11 @@
 // Where frames are drawn: a window showing the screen scaled to fit it, or an offscreen
 // surface drawn by SDL's software renderer (no display needed).
 //
-// Either way the scene is drawn at the screen's own size: in a window into a target texture
-// of that size, which present() then shows letterboxed in the window; offscreen straight
-// into the surface. So a screenshot is always in screen pixels, whatever the window's size.
+// In a window the scene is drawn straight into the window at its pixel size, letterboxed:
+// beginFrame() says where the screen lands. A screenshot is always in screen pixels,
+// whatever the window's size: beginShot() gives a target of the screen's own size to draw
+// the scene into once more, and savePng() reads it. Offscreen the scene is drawn straight
+// into the surface, at the screen's size.
 #include <SDL.h>
 
 #include <filesystem>
@@ -38,17 +40,25 @@ class SdlScreen {
     // The renderer's name ("opengl", "software", ...).
     std::string rendererName() const;
 
-    // Makes the screen the target of drawing.
-    void beginFrame();
+    // Where the screen lands on the target of drawing: a screen point (x, y up) is drawn at
+    // (x0 + scale * x, y0 + scale * (height - y)) in the target's pixels, y down.
+    struct View {
+        float scale = 1;
+        float x0 = 0, y0 = 0;
+    };
+    // Makes the window (offscreen: the surface) the target of drawing and clears the window.
+    View beginFrame();
     // Shows the drawn frame in the window (nothing offscreen).
     void present();
+    // Makes a target of the screen's own size the target of drawing, for savePng().
+    View beginShot();
 
     // A point in window coordinates (SDL's mouse coordinates) in screen pixels, y up.
     Vec2 windowToScreen(float wx, float wy) const;
     // The inverse: where a screen point shows in the window.
     Vec2 screenToWindow(Vec2 screen) const;
 
-    // Writes the last drawn frame as a PNG file.
+    // Writes what was drawn since beginShot() (offscreen: the last frame) as a PNG file.
     bool savePng(const std::filesystem::path& file, std::string& why);
 
   private:
@@ -58,7 +68,7 @@ class SdlScreen {
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* target_ = nullptr;
+    SDL_Texture* shot_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;
 };

@@ -47,7 +47,7 @@ TextureCache::~TextureCache() {
         if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
 }
 
-Texture TextureCache::fromSurface(SDL_Surface* s, bool keep) {
+Texture TextureCache::fromSurface(SDL_Surface* s) {
     Texture t;
     if (!s) return t;
     t.opaque = isOpaque(s);
@@ -60,7 +60,7 @@ Texture TextureCache::fromSurface(SDL_Surface* s, bool keep) {
     t.width = s->w;
     t.height = s->h;
     if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    if (keep && t.texture && argb) {
+    if (t.texture && argb) {
         pixels_[t.texture] = argb;
         if (argb != s) SDL_FreeSurface(s);
         return t;
@@ -68,6 +68,22 @@ Texture TextureCache::fromSurface(SDL_Surface* s, bool keep) {
     if (argb && argb != s) SDL_FreeSurface(argb);
     SDL_FreeSurface(s);
     return t;
+}
+
+void TextureCache::drop(SDL_Texture* texture) {
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (it->first.sprite == texture) {
+            if (it->second.tex.texture != texture) SDL_DestroyTexture(it->second.tex.texture);
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (auto it = pixels_.find(texture); it != pixels_.end()) {
+        SDL_FreeSurface(it->second);
+        pixels_.erase(it);
+    }
+    SDL_DestroyTexture(texture);
 }
 
 Texture TextureCache::sized(const Texture& sprite, int width, int height) {
@@ -112,7 +128,7 @@ Texture TextureCache::sprite(const std::filesystem::path& file) {
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     SDL_Surface* loaded = IMG_Load(key.c_str());
     if (!loaded) log::error("cannot read picture " + key + ": " + IMG_GetError());
-    Texture t = fromSurface(loaded, true);
+    Texture t = fromSurface(loaded);
     sprites_[key] = t;
     return t;
 }
@@ -136,7 +152,7 @@ Texture TextureCache::greySprite(const std::filesystem::path& file, const GreyWe
         }
         SDL_UnlockSurface(rgba);
     }
-    Texture t = fromSurface(rgba, true);
+    Texture t = fromSurface(rgba);
     sprites_[key] = t;
     return t;
 }
@@ -160,7 +176,7 @@ void TextureCache::sweep(uint64_t maxAge) {
     if (frame_ % 30 != 0) return;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > maxAge) {
-            if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+            if (it->second.tex.texture) drop(it->second.tex.texture);
             it = texts_.erase(it);
         } else {
             ++it;

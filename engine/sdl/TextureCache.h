@@ -43,8 +43,8 @@ class TextureCache {
     Texture greySprite(const std::filesystem::path& file, const GreyWeights& weights);
     // One line of text in white (tinted when drawn) at a pixel size.
     Texture text(const std::string& utf8, int size);
-    // A sprite texture (from sprite() or greySprite()) scaled to `width` × `height` with the
-    // texture's scale mode; the texture itself when it has that size or is no sprite.
+    // A texture of the cache (a sprite, grey sprite or text line) scaled to `width` × `height`
+    // with the texture's scale mode; the texture itself when it has that size.
     Texture sized(const Texture& sprite, int width, int height);
 
     // Ends a frame: drops text textures unused for `maxAge` frames.
@@ -54,9 +54,11 @@ class TextureCache {
     size_t sizedCount() const { return sized_.size(); }
 
   private:
-    // A texture of the surface, which is freed; `keep` keeps a copy in the screen's format
-    // for scaling.
-    Texture fromSurface(SDL_Surface* surface, bool keep = false);
+    // A texture of the surface, which is freed (a copy in the screen's format is kept for
+    // scaling).
+    Texture fromSurface(SDL_Surface* surface);
+    // Destroys a texture of the cache with its pixels and its scaled copies.
+    void drop(SDL_Texture* texture);
     struct TextEntry {
         Texture tex;
         uint64_t lastUsed = 0;
@@ -77,7 +79,7 @@ class TextureCache {
     uint64_t frame_ = 0;
     std::unordered_map<std::string, Texture> sprites_;
     std::unordered_map<std::string, TextEntry> texts_;
-    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;  // sprite texture → its pixels
+    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;  // texture → its pixels
     std::unordered_map<SizedKey, TextEntry, SizedHash> sized_;
 };
 
