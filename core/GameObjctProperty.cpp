@@ -22,6 +22,14 @@ void GameObjctProperty::setEventListen(const std::string& event_str,
 }
 
 void GameObjctProperty::onDestroy() {
+    removeForwarders();
+}
+
+GameObjctProperty::~GameObjctProperty() {
+    removeForwarders();
+}
+
+void GameObjctProperty::removeForwarders() {
     for (auto& [name, forwarder] : forwarders_) GameEventManager::RemoveEventListner(name, forwarder);
     forwarders_.clear();
 }

@@ -26,8 +26,11 @@ public:
     void setEventListen(const std::string& event_str, std::function<void(const EventValue&)> cb);
 
     void onDestroy() override;
+    // Also unsubscribes, for a component that was destroyed without ever waking (no onDestroy).
+    ~GameObjctProperty() override;
     std::string typeName() const override { return "GameObjctProperty"; }
 
 private:
+    void removeForwarders();
     std::map<std::string, GameEventManager::Callback> forwarders_;
 };

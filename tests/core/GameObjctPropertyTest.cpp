@@ -35,3 +35,23 @@ TEST_F(GameObjctPropertyTest, OneForwarderPerEventCallingTheLatestCallbackUntilT
     GameEventManager::DispatchEvent("PROP_EVENT", "y");
     EXPECT_EQ(seen.size(), 1u);
 }
+
+TEST_F(GameObjctPropertyTest, AnObjectThatNeverWokeTakesItsForwardersWithItToo) {
+    // A hidden part of a window: its listeners are set before it is ever shown, and the
+    // window goes without showing it.
+    auto obj = GameObject::create("hidden");
+    obj->setActive(false);
+    auto prop = obj->addComponent<GameObjctProperty>();
+    int calls = 0;
+    prop->setEventListen("HIDDEN_EVENT", [&](const EventValue&) { ++calls; });
+    GameEventManager::DispatchEvent("HIDDEN_EVENT");
+    EXPECT_EQ(calls, 1);
+
+    GameObject::destroy(obj.get());
+    advance(0.02);
+    prop.reset();
+    obj.reset();
+    EXPECT_EQ(BaseGEManager::instance().listenerCount("HIDDEN_EVENT"), 0u);
+    GameEventManager::DispatchEvent("HIDDEN_EVENT");
+    EXPECT_EQ(calls, 1);
+}
