@@ -26,8 +26,7 @@ std::vector<std::string> splitKeepingEmpty(const std::string& key) {
 void RequestBuilder::request(const std::string& key, HttpFields& datas, Completion cb,
                              Completion beforeAction, bool isShowModalRun) {
     if (!cb) throw std::invalid_argument("request \"" + key + "\" without a completion");
-    Completion wrapper = [cb = std::move(cb)] { cb(); };
-    _request(key, datas, std::move(wrapper), std::move(beforeAction), isShowModalRun, false);
+    _request(key, datas, std::move(cb), std::move(beforeAction), isShowModalRun, false);
 }
 
 void RequestBuilder::_request(const std::string& key, HttpFields& datas, Completion cb,

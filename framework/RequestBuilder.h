@@ -25,11 +25,11 @@ class RequestBuilder {
 
     RequestBuilder() = delete;
 
-    // Wraps `cb` (required: an empty one throws std::invalid_argument before anything runs)
-    // and builds, signs and posts the request. `isShowModalRun` is not read.
+    // Builds, signs and posts the request. `cb` is required: an empty one throws
+    // std::invalid_argument before anything runs. `isShowModalRun` is not read.
     static void request(const std::string& key, HttpFields& datas, Completion cb,
                         Completion beforeAction = {}, bool isShowModalRun = true);
-    // The steps of request() after the wrapping. With `isResendData` the module, action and
+    // request() without the check of `cb`. With `isResendData` the module, action and
     // extra fields are not added (the table already carries them).
     static void _request(const std::string& key, HttpFields& datas, Completion cb, Completion beforeAction,
                          bool isShowModalRun, bool isResendData);
