@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -19,45 +20,23 @@ struct StepCall {
     std::function<void()> call;
 };
 
-std::optional<StepCall> stepCall(const ShowStep& s,
-                                 const std::shared_ptr<RewardVideoInteractionListener>& l) {
+// The steps of a reward or full-screen video show (the splash has its own, below); only a
+// reward video verifies.
+template <class L>
+std::optional<StepCall> stepCall(const ShowStep& s, const std::shared_ptr<L>& l) {
+    constexpr bool verifies = std::is_same_v<L, RewardVideoInteractionListener>;
     switch (s.type) {
         case Step::Show:
             return StepCall{"OnAdShow", [l] { l->OnAdShow(); }};
         case Step::Click:
             return StepCall{"OnAdVideoBarClick", [l] { l->OnAdVideoBarClick(); }};
         case Step::Verify:
-            return StepCall{"OnRewardVerify", [l, v = s.verified] { l->OnRewardVerify(v); }};
-        case Step::VerifyFail:
-            return StepCall{"OnRewardVerifyFail", [l] { l->OnRewardVerifyFail(); }};
-        case Step::Complete:
-            return StepCall{"OnVideoComplete", [l] { l->OnVideoComplete(); }};
-        case Step::Skip:
-            return StepCall{"OnSkippedVideo", [l] { l->OnSkippedVideo(); }};
-        case Step::VideoError:
-            return StepCall{"OnVideoError", [l, c = s.code, m = s.message] { l->OnVideoError(c, m); }};
-        case Step::ShowFailed:
-            return StepCall{"OnAdShowFailed", [l, c = s.code, m = s.message] { l->OnAdShowFailed(c, m); }};
-        case Step::RenderFail:
-            return StepCall{"OnViewRenderFail",
-                            [l, c = s.code, m = s.message] { l->OnViewRenderFail(c, m); }};
-        case Step::FillFail:
-            return StepCall{"OnWaterfallRitFillFail", [l, m = s.message] { l->OnWaterfallRitFillFail(m); }};
-        case Step::Close:
-            return StepCall{"OnAdClose", [l] { l->OnAdClose(); }};
-        case Step::TimeOver:
+            if constexpr (verifies)
+                return StepCall{"OnRewardVerify", [l, v = s.verified] { l->OnRewardVerify(v); }};
             break;
-    }
-    return std::nullopt;
-}
-
-std::optional<StepCall> stepCall(const ShowStep& s,
-                                 const std::shared_ptr<FullScreenVideoInteractionListener>& l) {
-    switch (s.type) {
-        case Step::Show:
-            return StepCall{"OnAdShow", [l] { l->OnAdShow(); }};
-        case Step::Click:
-            return StepCall{"OnAdVideoBarClick", [l] { l->OnAdVideoBarClick(); }};
+        case Step::VerifyFail:
+            if constexpr (verifies) return StepCall{"OnRewardVerifyFail", [l] { l->OnRewardVerifyFail(); }};
+            break;
         case Step::Complete:
             return StepCall{"OnVideoComplete", [l] { l->OnVideoComplete(); }};
         case Step::Skip:
@@ -73,8 +52,6 @@ std::optional<StepCall> stepCall(const ShowStep& s,
             return StepCall{"OnWaterfallRitFillFail", [l, m = s.message] { l->OnWaterfallRitFillFail(m); }};
         case Step::Close:
             return StepCall{"OnAdClose", [l] { l->OnAdClose(); }};
-        case Step::Verify:
-        case Step::VerifyFail:
         case Step::TimeOver:
             break;
     }
