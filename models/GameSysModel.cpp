@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "core/GameEventManager.h"
 #include "core/HttpFields.h"
@@ -19,6 +20,10 @@ namespace {
 using namespace std::chrono;
 
 constexpr int64_t kDay = 86400;
+// The server stamps that the clock accepts: years 0000 to 9999. Within them the clock's
+// arithmetic and the calendar keys cannot overflow.
+constexpr int64_t kEarliestStamp = -62167219200;  // 0000-01-01 00:00:00
+constexpr int64_t kLatestStamp = 253402300799;    // 9999-12-31 23:59:59
 const char* const kDeviceIdKey = "GameSysModel_getDeviceId";
 
 // A server local time broken down on the calendar (read as if it were UTC).
@@ -133,7 +138,13 @@ void GameSysModel::API_ServiceUpdate() {
 }
 
 void GameSysModel::updateCommandData(const engine::Json& obj) {
+    const int64_t heldStamp = data.server_time;
     UpdateStyle::merge(data, obj);
+    if (data.server_time < kEarliestStamp || data.server_time > kLatestStamp) {
+        engine::log::error("GameSysModel: server_time " + std::to_string(data.server_time) +
+                           " lies outside the years 0 to 9999; skipped");
+        data.server_time = heldStamp;
+    }
     // A row without "server_time" anchors the clock again on the stamp already held.
     gap_time = deviceTime() - data.server_time - 1;
 }
@@ -179,7 +190,10 @@ std::string GameSysModel::lastNightTimeKey() const {
 }
 
 std::string GameSysModel::getTimeSecond(int64_t end) const {
-    const int64_t s = end - getGameServerTime();
+    int64_t s = 0;
+    // An `end` that far from now lies beyond every countdown: past, or as far ahead as can be.
+    if (__builtin_sub_overflow(end, getGameServerTime(), &s))
+        s = end < 0 ? 0 : std::numeric_limits<int64_t>::max();
     if (s <= 0) return "0:00:00";
     return twoDigits(s / 3600) + ":" + twoDigits(s % 3600 / 60) + ":" + twoDigits(s % 3600 % 60);
 }

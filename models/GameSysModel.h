@@ -4,7 +4,8 @@
 //
 // Server clock: every row sets gap_time = device time - server_time - 1, so right after a
 // row the server time reads server_time + 1 and then runs with the device clock. Before
-// the first row gap_time is 0 and the server clock is the device clock.
+// the first row gap_time is 0 and the server clock is the device clock. A server_time outside
+// the years 0 to 9999 is logged and skipped: the clock anchors on the stamp held before.
 //
 // Server local time: the server time as a plain count of seconds added to 1970-01-01
 // 00:00:00 in the device's time zone, that is, shifted by the zone's UTC offset at that

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,38 @@ TEST(GameSysModelClock, EveryRowAnchorsTheClockOnTheServerTimeHeld) {
     EXPECT_EQ(sys.getGameServerTime(), S + 1) << "a row without server_time anchors on the stamp held";
     EXPECT_EQ(sys.data.full_spin, 70);
     EXPECT_EQ(sys.data.server_time, S);
+}
+
+TEST(GameSysModelClock, StampsBeyondTheCalendarAreSkipped) {
+    PinnedZone zone("UTC0");
+    ManualDeviceClock device(utc(2030, 6, 1, 12, 0, 0));
+    GameSysModel& sys = GameSysModel::getInstance();
+    const int64_t S = utc(2024, 3, 4, 10, 0, 0);
+    const char* stamps[] = {"9223372036854775807", "-9223372036854775808", "253402300800", "-62167219201"};
+    for (const char* stamp : stamps) {
+        sendSystemRow(R"({"server_time": )" + std::to_string(S) + "}");
+        engine::log::Capture log;
+        sendSystemRow(std::string(R"({"server_time": )") + stamp + R"(, "full_spin": 80})");
+        EXPECT_EQ(sys.data.server_time, S) << stamp;
+        EXPECT_EQ(sys.getGameServerTime(), S + 1) << stamp << ": the clock keeps the stamp held";
+        EXPECT_EQ(sys.getTimeKey("day"), "20240304") << stamp;
+        EXPECT_EQ(sys.data.full_spin, 80) << stamp << ": the rest of the row still counts";
+        EXPECT_TRUE(log.containsError(std::string("server_time ") + stamp)) << stamp;
+        device.now += 5;
+    }
+    // The last days of the calendar are still taken.
+    sendSystemRow(R"({"server_time": 253402300799})");
+    EXPECT_EQ(sys.getGameServerTime(), 253402300800);
+    sendSystemRow(R"({"server_time": -62167219200})");
+    EXPECT_EQ(sys.getGameServerTime(), -62167219199);
+
+    // Countdowns to a server-given end that far away neither overflow nor turn around.
+    sendSystemRow(R"({"server_time": -1001})");
+    EXPECT_EQ(sys.getTimeSecond(std::numeric_limits<int64_t>::max()), "2562047788015215:30:07");
+    EXPECT_EQ(sys.getTimeSecond(std::numeric_limits<int64_t>::min()), "0:00:00");
+    sendSystemRow(R"({"server_time": 1000})");
+    EXPECT_EQ(sys.getTimeSecond(std::numeric_limits<int64_t>::min()), "0:00:00");
+    sendSystemRow(R"({"server_time": )" + std::to_string(S) + "}");
 }
 
 TEST(GameSysModelClock, CalendarKeysOfTheServerDay) {
