@@ -63,10 +63,14 @@ int64_t UserSlotModel::hasConvertSpins() const {
     const int64_t steps = (serverTime - data.convert_time) / 60 / minutesPerStep;
     int64_t regenerated = 0;
     if (__builtin_mul_overflow(steps, spinsPerStep, &regenerated))
-        regenerated = std::numeric_limits<int64_t>::max();
+        regenerated =
+            spinsPerStep < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
     const int64_t fullSpin = GameSysModel::getInstance().data.FullSpin();
     int64_t held = 0;
-    if (!__builtin_add_overflow(data.user_spins, regenerated, &held) && held <= fullSpin) return regenerated;
+    // A sum past the int64 range lies below the cap when it ran off the bottom (a negative
+    // step and a huge debt of spins), above it when it ran off the top.
+    const bool overflowed = __builtin_add_overflow(data.user_spins, regenerated, &held);
+    if (overflowed ? regenerated < 0 : held <= fullSpin) return regenerated;
     return fullSpin - data.user_spins;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -85,6 +86,12 @@ TEST_F(UserSlotModelTest, RegeneratedSpinsCountWholeStepsUpToTheCap) {
         {int32_t(start), 5399, 0, 100, R"([{"Id": 5, "value": 10}])", 0, true},
         {int32_t(start), 5399, 0, 100, R"([{"Id": 4, "value": 30}])", 0, true},
         {int32_t(start), 5399, 0, 100, "", 0, true},
+        // Held spins at the ends of the int64 range: the sum with the regenerated spins
+        // runs past it, and the result is still the rule's.
+        {int32_t(start), 5399, std::numeric_limits<int64_t>::max(), 100, standard,
+         100 - std::numeric_limits<int64_t>::max(), false},
+        {int32_t(start), 5399, std::numeric_limits<int64_t>::min(), 100,
+         R"([{"Id": 4, "value": 30}, {"Id": 5, "value": -10}])", -20, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("elapsed ") + std::to_string(c.elapsed) + ", spins " +
