@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 
 class AutoDestoryComponent : public engine::Component {
-public:
+  public:
     float destory_time = 5;  // seconds left; set right after adding the component
     bool isJustEnable = false;
     std::function<void()> _callback;

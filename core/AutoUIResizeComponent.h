@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 
 class AutoUIResizeComponent : public engine::Component {
-public:
+  public:
     float _hightRate = 0;
     float _widthRate = 0;
     bool isFromAllScale = false;

@@ -24,7 +24,7 @@ class GameButton : public engine::Component,
                    public engine::ui::PointerDownHandler,
                    public engine::ui::PointerUpHandler,
                    public engine::ui::PointerExitHandler {
-public:
+  public:
     bool isItemsButton = false;
     std::string game_event;
     std::string game_event_param;
@@ -74,7 +74,7 @@ public:
     void onDestroy() override;
     std::string typeName() const override { return "GameButton"; }
 
-private:
+  private:
     void playPressSound();
     engine::tween::Tween scaleTween_;
 };

@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 
 class GameObjctProperty : public engine::Component {
-public:
+  public:
     std::map<std::string, std::string> propertyDic;
     EventValue param_obj;
     std::map<std::string, std::function<void(const EventValue&)>> eventDic;
@@ -30,7 +30,7 @@ public:
     ~GameObjctProperty() override;
     std::string typeName() const override { return "GameObjctProperty"; }
 
-private:
+  private:
     void removeForwarders();
     std::map<std::string, GameEventManager::Callback> forwarders_;
 };

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 
 class GameRotateComponent : public engine::Component {
-public:
+  public:
     bool is_reverse = false;
     float curr_angle = 0;  // degrees
     float speed_fix = 2;   // degrees per fixed step

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 
 class NumberChangeComponent : public engine::Component {
-public:
+  public:
     engine::Ref<engine::ui::Text> text;  // the text on the same object when not set
     // "N0": digit groups separated by ",", no decimals; "N<d>" adds d decimals.
     std::string NumberFormat = "N0";
@@ -30,6 +30,6 @@ public:
 
     std::string typeName() const override { return "NumberChangeComponent"; }
 
-private:
+  private:
     void show(const std::string& s);
 };

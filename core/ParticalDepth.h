@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 
 class ParticalDepth : public engine::Component {
-public:
+  public:
     bool isCanvas = false;
     bool isPartical = false;
     bool isOnTheCanvas = false;

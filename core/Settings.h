@@ -16,7 +16,7 @@ struct Settings {
     int screen_width = 1080;
     int screen_height = 1920;
     bool headless = false;
-    double run_seconds = 0;  // 0: run until closed
+    double run_seconds = 0;                     // 0: run until closed
     engine::Json raw = engine::Json::object();  // the whole file, for values read elsewhere
 
     // The settings in force for this process.

@@ -7,7 +7,7 @@
 #include "engine/ui/MeshEffect.h"
 
 class TextGradient : public engine::ui::MeshEffect {
-public:
+  public:
     engine::Color32 topColor{255, 255, 255, 255};
     engine::Color32 bottomColor{0, 0, 0, 255};
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Material.h"
 
 class UIGray {
-public:
+  public:
     // The grey material, made on first use from the shader "Custom/UI-Gray"; null (and the
     // line "null" in the log) while that shader is missing.
     static std::shared_ptr<engine::ui::Material> GetGrayMat();
@@ -17,6 +17,6 @@ public:
     // The default material back on the same graphics.
     static void Recovery(engine::ui::Image* img);
 
-private:
+  private:
     static std::shared_ptr<engine::ui::Material> grayMat;
 };

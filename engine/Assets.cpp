@@ -13,8 +13,12 @@ std::filesystem::path& rootRef() {
 }
 }  // namespace
 
-void setRoot(const std::filesystem::path& root) { rootRef() = root; }
-const std::filesystem::path& root() { return rootRef(); }
+void setRoot(const std::filesystem::path& root) {
+    rootRef() = root;
+}
+const std::filesystem::path& root() {
+    return rootRef();
+}
 
 std::optional<std::filesystem::path> locate(const std::string& relative,
                                             std::initializer_list<const char*> extensions) {
@@ -34,7 +38,8 @@ std::optional<std::filesystem::path> locate(const std::string& relative,
     return std::nullopt;
 }
 
-std::optional<std::string> readText(const std::string& relative, std::initializer_list<const char*> extensions) {
+std::optional<std::string> readText(const std::string& relative,
+                                    std::initializer_list<const char*> extensions) {
     auto p = locate(relative, extensions);
     if (!p) return std::nullopt;
     std::ifstream in(*p, std::ios::binary);

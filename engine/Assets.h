@@ -15,7 +15,8 @@ const std::filesystem::path& root();
 // path has none ("Windows/SlotPublic/PromptView" -> ".json").
 std::optional<std::filesystem::path> locate(const std::string& relative,
                                             std::initializer_list<const char*> extensions = {});
-std::optional<std::string> readText(const std::string& relative, std::initializer_list<const char*> extensions = {});
+std::optional<std::string> readText(const std::string& relative,
+                                    std::initializer_list<const char*> extensions = {});
 // Parsed JSON, or nothing when the file is missing or not JSON (logged).
 std::optional<Json> readJson(const std::string& relative);
 

@@ -133,7 +133,7 @@ struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 };
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::shared_ptr<Component>()>;
     // Sets one field; false with `error` filled when the value does not fit.
     using Setter = std::function<bool(Component&, const Json&, const FieldContext&, std::string& error)>;
@@ -195,7 +195,7 @@ public:
     // Sets fields from a JSON object, in its member order. Returns how many were set.
     int setFields(Component& component, const Json& fields, const FieldContext& context = {}) const;
 
-private:
+  private:
     ComponentRegistry();
     void addType(const std::string& name, std::type_index type, Factory factory);
     void addField(const std::string& typeName, const std::string& field, Setter setter);

@@ -81,8 +81,9 @@ Engine::ServiceId Engine::addService(Phase phase, std::function<void(double)> fn
 }
 
 void Engine::removeService(ServiceId id) {
-    services_.erase(std::remove_if(services_.begin(), services_.end(), [&](const Service& s) { return s.id == id; }),
-                    services_.end());
+    services_.erase(
+        std::remove_if(services_.begin(), services_.end(), [&](const Service& s) { return s.id == id; }),
+        services_.end());
 }
 
 void Engine::runServices(Phase phase, double dt) {
@@ -90,7 +91,8 @@ void Engine::runServices(Phase phase, double dt) {
     for (auto& s : services_)
         if (s.phase == phase) now.emplace_back(s.id, s.fn);
     for (auto& [id, fn] : now) {
-        bool stillThere = std::any_of(services_.begin(), services_.end(), [&](const Service& s) { return s.id == id; });
+        bool stillThere =
+            std::any_of(services_.begin(), services_.end(), [&](const Service& s) { return s.id == id; });
         if (stillThere) guarded("frame service", [&] { fn(dt); });
     }
 }
@@ -116,16 +118,25 @@ GameObject* Engine::findRoot(const std::string& name) const {
     return nullptr;
 }
 
-void Engine::addRoot(GameObject::Ptr obj) { roots_.push_back(std::move(obj)); }
+void Engine::addRoot(GameObject::Ptr obj) {
+    roots_.push_back(std::move(obj));
+}
 
 void Engine::removeRoot(GameObject* obj) {
-    roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [&](const GameObject::Ptr& p) { return p.get() == obj; }),
+    roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
+                                [&](const GameObject::Ptr& p) { return p.get() == obj; }),
                  roots_.end());
 }
 
-void Engine::queueDestroy(std::weak_ptr<GameObject> obj) { destroyObjects_.push_back(std::move(obj)); }
-void Engine::queueDestroy(std::weak_ptr<Component> c) { destroyComponents_.push_back(std::move(c)); }
-void Engine::queueStart(std::weak_ptr<Component> c) { pendingStarts_.push_back(std::move(c)); }
+void Engine::queueDestroy(std::weak_ptr<GameObject> obj) {
+    destroyObjects_.push_back(std::move(obj));
+}
+void Engine::queueDestroy(std::weak_ptr<Component> c) {
+    destroyComponents_.push_back(std::move(c));
+}
+void Engine::queueStart(std::weak_ptr<Component> c) {
+    pendingStarts_.push_back(std::move(c));
+}
 
 void Engine::runStarts() {
     while (!pendingStarts_.empty()) {

@@ -23,7 +23,7 @@ namespace engine {
 enum class Phase { Input, Tweens, Timers, Http, MainQueue, Draw };
 
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed = std::random_device{}()) : gen_(seed) {}
     void seed(uint32_t s) { gen_.seed(s); }
     // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
@@ -33,12 +33,12 @@ public:
     float value() { return rangeFloat(0.f, 1.f); }
     std::mt19937& generator() { return gen_; }
 
-private:
+  private:
     std::mt19937 gen_;
 };
 
 class Engine {
-public:
+  public:
     static constexpr double kFixedStep = 0.02;
     static constexpr double kMaxFrame = 0.25;
 
@@ -91,7 +91,7 @@ public:
     // Runs the deferred destroys now (the engine does this at the end of each frame).
     void flushDestroys();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     Engine() = default;

@@ -8,13 +8,17 @@ namespace engine {
 
 // ---- Component ----
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }
 
-std::string Component::typeName() const { return typeid(*this).name(); }
+std::string Component::typeName() const {
+    return typeid(*this).name();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -127,8 +131,8 @@ Rect GameObject::rect() const {
 }
 
 void GameObject::setParent(GameObject* parent) {
-    if (parent == parent_ && (parent || std::count(Engine::instance().roots_.begin(), Engine::instance().roots_.end(),
-                                                   shared_from_this()) > 0))
+    if (parent == parent_ && (parent || std::count(Engine::instance().roots_.begin(),
+                                                   Engine::instance().roots_.end(), shared_from_this()) > 0))
         return;
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle

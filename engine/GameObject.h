@@ -40,7 +40,7 @@ struct Rect {
 };
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -68,7 +68,7 @@ public:
     // A readable name for logs; the registry name where a component is registered.
     virtual std::string typeName() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
@@ -81,7 +81,7 @@ private:
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     using Ptr = std::shared_ptr<GameObject>;
 
     // A new object; a root of the scene when `parent` is null, else the parent's last child.
@@ -109,7 +109,9 @@ public:
     void setParent(GameObject* parent);
     const std::vector<Ptr>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
-    GameObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    GameObject* child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     // The descendant at a slash-separated path of child names ("a/b/c"); null when absent.
     GameObject* find(std::string_view path) const;
     // Slash path from the root ("Root/Panel/Button").
@@ -154,7 +156,7 @@ public:
     // Runs the destroy hooks and unlinks at once. For teardown; game code uses destroy().
     static void destroyImmediate(GameObject* object);
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     explicit GameObject(std::string name) : name_(std::move(name)) {}

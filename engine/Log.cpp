@@ -34,8 +34,12 @@ void emit(Level level, std::string_view text) {
 
 }  // namespace
 
-void info(std::string_view text) { emit(Level::Info, text); }
-void error(std::string_view text) { emit(Level::Error, text); }
+void info(std::string_view text) {
+    emit(Level::Info, text);
+}
+void error(std::string_view text) {
+    emit(Level::Error, text);
+}
 void colored(std::string_view color, std::string_view text) {
     std::string line = "<color=";
     line += color;
@@ -54,10 +58,12 @@ void removeSink(const std::shared_ptr<Sink>& sink) {
     auto& s = sinks();
     s.erase(std::remove(s.begin(), s.end(), sink), s.end());
 }
-void setStderrEnabled(bool enabled) { stderrEnabled = enabled; }
+void setStderrEnabled(bool enabled) {
+    stderrEnabled = enabled;
+}
 
 class Capture::CaptureSink : public Sink {
-public:
+  public:
     void write(Level level, std::string_view text) override {
         std::lock_guard lock(mutex);
         lines.push_back({level, std::string(text)});
@@ -66,8 +72,12 @@ public:
     std::vector<Line> lines;
 };
 
-Capture::Capture() : sink_(std::make_shared<CaptureSink>()) { addSink(sink_); }
-Capture::~Capture() { removeSink(sink_); }
+Capture::Capture() : sink_(std::make_shared<CaptureSink>()) {
+    addSink(sink_);
+}
+Capture::~Capture() {
+    removeSink(sink_);
+}
 
 std::vector<Capture::Line> Capture::lines() const {
     std::lock_guard lock(sink_->mutex);
@@ -81,7 +91,9 @@ std::string Capture::all() const {
     }
     return out;
 }
-bool Capture::contains(std::string_view fragment) const { return count(fragment) > 0; }
+bool Capture::contains(std::string_view fragment) const {
+    return count(fragment) > 0;
+}
 bool Capture::containsError(std::string_view fragment) const {
     for (auto& l : lines())
         if (l.level == Level::Error && l.text.find(fragment) != std::string::npos) return true;

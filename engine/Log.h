@@ -11,7 +11,7 @@ enum class Level { Info, Error };
 
 // A destination for log lines. Sinks may be called from any thread.
 class Sink {
-public:
+  public:
     virtual ~Sink() = default;
     virtual void write(Level level, std::string_view text) = 0;
 };
@@ -28,7 +28,7 @@ void setStderrEnabled(bool enabled);
 
 // Collects every line written while it is alive; for tests.
 class Capture {
-public:
+  public:
     struct Line {
         Level level;
         std::string text;
@@ -45,7 +45,7 @@ public:
     size_t count(std::string_view fragment) const;
     void clear();
 
-private:
+  private:
     class CaptureSink;
     std::shared_ptr<CaptureSink> sink_;
 };

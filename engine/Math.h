@@ -32,7 +32,11 @@ struct Color32 {
     friend bool operator==(const Color32&, const Color32&) = default;
 };
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float clamp01(float t) {
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 class ParticleSystem : public Renderer {
-public:
+  public:
     float duration = 5;  // seconds of one emission cycle
     bool looping = true;
     bool playOnAwake = true;
@@ -34,7 +34,7 @@ public:
     void update() override;
     std::string typeName() const override { return "ParticleSystem"; }
 
-private:
+  private:
     void step(float dt);
 
     bool playing_ = false;

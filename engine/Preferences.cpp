@@ -1,13 +1,13 @@
 #include "engine/Preferences.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/Log.h"
 
@@ -19,7 +19,8 @@ Preferences& Preferences::instance() {
 }
 
 std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "reelcity";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "reelcity";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "reelcity";
     return std::filesystem::temp_directory_path() / "reelcity";
@@ -99,7 +100,9 @@ std::string Preferences::getString(const std::string& key) const {
     return it->get<std::string>();
 }
 
-bool Preferences::hasKey(const std::string& key) const { return values_.contains(key); }
+bool Preferences::hasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
 void Preferences::setInt(const std::string& key, int value) {
     values_[key] = value;

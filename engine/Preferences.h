@@ -11,7 +11,7 @@
 namespace engine {
 
 class Preferences {
-public:
+  public:
     static Preferences& instance();
 
     // Opens (or creates) the store in `dataDir`; the file is dataDir/prefs.json.
@@ -30,7 +30,7 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
-private:
+  private:
     Preferences() = default;
     void load();
     void save() const;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Renderer : public Component {
-public:
+  public:
     // Renderers and canvases draw in ascending sort order.
     int sortingOrder = 0;
 };

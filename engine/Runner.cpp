@@ -22,7 +22,8 @@ void runRealTime(double runSeconds) {
         eng.runFrame(dt);
         auto next = now + frame;
         if (runSeconds > 0) {
-            auto end = begin + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(runSeconds));
+            auto end = begin +
+                       std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(runSeconds));
             if (next > end) next = end;
         }
         std::this_thread::sleep_until(next);

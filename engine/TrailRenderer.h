@@ -11,7 +11,7 @@
 namespace engine {
 
 class TrailRenderer : public Renderer {
-public:
+  public:
     float time = 5;  // seconds a point stays
     float minVertexDistance = 0.1f;
 
@@ -27,7 +27,7 @@ public:
     void update() override;
     std::string typeName() const override { return "TrailRenderer"; }
 
-private:
+  private:
     std::vector<Point> points_;
 };
 

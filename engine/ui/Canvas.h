@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
     bool overrideSorting = false;
 

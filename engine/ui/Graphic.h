@@ -20,7 +20,7 @@ namespace engine::ui {
 class Canvas;
 
 class Graphic : public Component {
-public:
+  public:
     const Color& color() const { return color_; }
     void setColor(const Color& color);
 
@@ -45,7 +45,7 @@ public:
     // The nearest canvas above the graphic, or null.
     Canvas* canvas() const;
 
-protected:
+  protected:
     // Appends the graphic's own vertices for its rectangle `r` (relative to the pivot).
     virtual void populateMesh(VertexList& out, const Rect& r) = 0;
     // Four vertices of a quad, lower-left, upper-left, upper-right, lower-right.
@@ -54,7 +54,7 @@ protected:
     void onEnable() override { setVerticesDirty(); }
     void onDisable() override { setVerticesDirty(); }
 
-private:
+  private:
     Color color_;
     std::shared_ptr<Material> material_;
     bool raycastTarget_ = true;

@@ -14,7 +14,7 @@ enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 class Image : public Graphic {
-public:
+  public:
     // Null: a plain rectangle in the graphic's colour.
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
     void setSprite(std::shared_ptr<const Sprite> sprite);
@@ -34,10 +34,10 @@ public:
 
     std::string typeName() const override { return "Image"; }
 
-protected:
+  protected:
     void populateMesh(VertexList& out, const Rect& r) override;
 
-private:
+  private:
     std::shared_ptr<const Sprite> sprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;

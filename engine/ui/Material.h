@@ -8,13 +8,13 @@
 namespace engine::ui {
 
 class Material {
-public:
+  public:
     explicit Material(std::shared_ptr<const Shader> shader) : shader_(std::move(shader)) {}
 
     const std::shared_ptr<const Shader>& shader() const { return shader_; }
     std::string shaderName() const { return shader_ ? shader_->name() : std::string(); }
 
-private:
+  private:
     std::shared_ptr<const Shader> shader_;
 };
 

@@ -7,11 +7,11 @@
 namespace engine::ui {
 
 class MeshEffect : public Component {
-public:
+  public:
     // Called with the graphic's vertices on every rebuild; may change them in place.
     virtual void modifyMesh(VertexList& vertices) = 0;
 
-protected:
+  protected:
     // Asks the graphic on the same object to rebuild its mesh.
     void setGraphicDirty();
     void onEnable() override { setGraphicDirty(); }

@@ -18,25 +18,25 @@ struct PointerEvent {
 };
 
 class PointerDownHandler {
-public:
+  public:
     virtual ~PointerDownHandler() = default;
     virtual void onPointerDown(const PointerEvent& event) = 0;
 };
 
 class PointerUpHandler {
-public:
+  public:
     virtual ~PointerUpHandler() = default;
     virtual void onPointerUp(const PointerEvent& event) = 0;
 };
 
 class PointerClickHandler {
-public:
+  public:
     virtual ~PointerClickHandler() = default;
     virtual void onPointerClick(const PointerEvent& event) = 0;
 };
 
 class PointerExitHandler {
-public:
+  public:
     virtual ~PointerExitHandler() = default;
     virtual void onPointerExit(const PointerEvent& event) = 0;
 };

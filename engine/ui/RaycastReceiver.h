@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class RaycastReceiver : public Component {
-public:
+  public:
     std::string typeName() const override { return "RaycastReceiver"; }
 };
 

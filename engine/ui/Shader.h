@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class Shader {
-public:
+  public:
     Shader(std::string name, Json properties) : name_(std::move(name)), properties_(std::move(properties)) {}
 
     const std::string& name() const { return name_; }
@@ -18,7 +18,7 @@ public:
     // The shader of that name, or null when there is no such asset (or it is not valid JSON).
     static std::shared_ptr<const Shader> find(const std::string& name);
 
-private:
+  private:
     std::string name_;
     Json properties_;
 };

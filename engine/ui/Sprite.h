@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class Sprite {
-public:
+  public:
     Sprite(std::string path, std::filesystem::path file) : path_(std::move(path)), file_(std::move(file)) {}
 
     // The asset path it was loaded by.
@@ -20,7 +20,7 @@ public:
     // or null when there is no such file.
     static std::shared_ptr<const Sprite> load(const std::string& path);
 
-private:
+  private:
     std::string path_;
     std::filesystem::path file_;
 };

@@ -33,7 +33,7 @@ enum class TextAnchor {
 enum class HorizontalOverflow { Wrap, Overflow };
 
 class Text : public Graphic {
-public:
+  public:
     const std::string& text() const { return text_; }
     void setText(std::string utf8);
     int fontSize() const { return fontSize_; }
@@ -68,10 +68,10 @@ public:
 
     std::string typeName() const override { return "Text"; }
 
-protected:
+  protected:
     void populateMesh(VertexList& out, const Rect& r) override;
 
-private:
+  private:
     std::vector<Line> layout(float maxWidth) const;
 
     std::string text_;

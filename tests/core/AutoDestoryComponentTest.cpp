@@ -6,7 +6,7 @@
 using engine::GameObject;
 
 class AutoDestoryComponentTest : public EngineFixture {
-protected:
+  protected:
     std::shared_ptr<AutoDestoryComponent> make(float seconds, bool justDisable) {
         obj = GameObject::create("effect");
         auto c = obj->addComponent<AutoDestoryComponent>();

@@ -7,7 +7,7 @@
 using engine::GameObject;
 
 class AutoUIResizeComponentTest : public EngineFixture {
-protected:
+  protected:
     void TearDown() override {
         GameConfig::isFllowerWidth = true;
         EngineFixture::TearDown();

@@ -16,7 +16,7 @@ using engine::ui::Image;
 using Events = std::vector<std::string>;
 
 class GameButtonTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         window = UiScene::canvas("W");

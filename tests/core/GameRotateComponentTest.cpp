@@ -7,7 +7,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 class GameRotateComponentTest : public EngineFixture {
-protected:
+  protected:
     // Angles after each of `steps` fixed steps.
     std::vector<float> angles(GameRotateComponent& r, int steps) {
         std::vector<float> out;

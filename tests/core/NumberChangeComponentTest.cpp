@@ -9,7 +9,7 @@ using engine::GameObject;
 using engine::ui::Text;
 
 class NumberChangeComponentTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject* w = UiScene::canvas("w");

@@ -11,7 +11,7 @@ using engine::GameObject;
 using engine::ui::Text;
 
 class TextGradientTest : public EngineFixture {
-protected:
+  protected:
     std::shared_ptr<Text> makeText(const std::string& s, engine::Color colour) {
         GameObject* w = UiScene::canvas("w");
         auto t = UiScene::node(w, "label", {}, {200, 100})->addComponent<Text>();

@@ -12,7 +12,7 @@ using engine::ui::Image;
 using engine::ui::Text;
 
 class UIGrayTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject* w = UiScene::canvas("w");

@@ -46,7 +46,7 @@ void registerSample() {
 }  // namespace
 
 class ComponentRegistryTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         registerSample();

@@ -8,7 +8,7 @@
 using engine::Preferences;
 
 class PreferencesTest : public EngineFixture {
-protected:
+  protected:
     TempDir dir;
 };
 

@@ -29,7 +29,7 @@ struct Thrower : engine::Component {
 
 // The event list outlives the scene, whose teardown still runs destroy hooks.
 class SceneTest : public EngineFixture {
-protected:
+  protected:
     std::vector<std::string> ev;
 };
 

@@ -10,7 +10,7 @@
 #include "core/GameEventManager.h"
 
 class BusRecorder {
-public:
+  public:
     explicit BusRecorder(std::initializer_list<std::string> names);
     ~BusRecorder();
     BusRecorder(const BusRecorder&) = delete;
@@ -26,7 +26,7 @@ public:
     // Names the value type in the record ("<GameButton>").
     void describe(std::function<std::string(const EventValue&)> fn) { describe_ = std::move(fn); }
 
-private:
+  private:
     struct Entry {
         std::string name;
         GameEventManager::Callback listener;

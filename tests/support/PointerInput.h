@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 
 class PointerInput {
-public:
+  public:
     static engine::GameObject* objectAt(const std::string& path);
     static bool press(const std::string& path);
     static bool release(const std::string& path);

@@ -6,7 +6,7 @@
 #include "EngineFixture.h"
 
 class TempAssets {
-public:
+  public:
     TempAssets();
     ~TempAssets();
     TempAssets(const TempAssets&) = delete;
@@ -14,7 +14,7 @@ public:
     // Writes a file at a path relative to the assets folder.
     void write(const std::string& relative, const std::string& text);
 
-private:
+  private:
     TempDir dir_;
     std::filesystem::path old_;
 };

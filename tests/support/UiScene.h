@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 
 class UiScene {
-public:
+  public:
     // A root object stretched over the screen with a canvas (and, unless told otherwise, a
     // raycast receiver).
     static engine::GameObject* canvas(const std::string& name, int sortingOrder = 0, bool receiver = true);

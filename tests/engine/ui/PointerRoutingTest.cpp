@@ -48,7 +48,7 @@ struct DestroysOnDown : engine::Component, PointerDownHandler, PointerUpHandler,
 }  // namespace
 
 class PointerRoutingTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         root = UiScene::canvas("W");
