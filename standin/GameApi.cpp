@@ -28,6 +28,11 @@ bool GameApi::signedCorrectly(const ApiForm& form) const {
     return sameText(*signature, RequestBuilder::signature(signKey_, signSuffix_, *nonce));
 }
 
+void GameApi::runAlone(const std::function<void()>& fn) {
+    std::lock_guard lock(running_);
+    fn();
+}
+
 void GameApi::serve(const httplib::Request& req, httplib::Response& res) {
     const ApiForm form = ApiForm::parse(req);
     if (!signedCorrectly(form)) {

@@ -11,6 +11,7 @@
 // Requests arrive on the HTTP server's threads; actions run one at a time.
 #include <httplib.h>
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -30,6 +31,10 @@ class GameApi {
 
     // Whether the form carries a valid signature.
     bool signedCorrectly(const ApiForm& form) const;
+
+    // Runs `fn` while no action runs, under the same lock as the actions; for code outside
+    // the server's threads (tests) that touches the state the actions share.
+    void runAlone(const std::function<void()>& fn);
 
   private:
     std::string signKey_;

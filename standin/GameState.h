@@ -7,8 +7,9 @@
 // newest "pass_key" (playerAction). Players live in memory only. An ID number is kept only
 // masked; pass keys and ID numbers never reach a log.
 //
-// Actions run one at a time (GameApi), so the players need no lock; the clock has one, so a
-// test may move it between requests.
+// Actions run one at a time (GameApi), so the players need no lock of their own; code outside
+// the actions reaches them only through Server::withState, under the actions' lock. The
+// clock has a lock of its own, so a test may move it between requests.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -55,6 +55,11 @@ class Server {
     GameApi& api() { return api_; }
     // The players, tables and clock behind the account actions (standin/PlayerActions.h).
     GameState& state() { return *state_; }
+    // Runs `fn` on the game state while no action runs; how a test changes a player while
+    // the server serves.
+    void withState(const std::function<void(GameState&)>& fn) {
+        api_.runAlone([&] { fn(*state_); });
+    }
 
     // Where request lines go; standard output by default.
     void setLog(LogSink sink);

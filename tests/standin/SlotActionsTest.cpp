@@ -48,10 +48,13 @@ class SlotActions : public StandinFixture {
 
     static UserSlotVo& slot() { return UserSlotModel::getInstance().data; }
     static UserVo& user() { return UserModel::getInstance().data; }
-    standin::Player& player(int64_t id = 1) {
-        standin::Player* p = standin->state().findPlayer(id);
-        EXPECT_TRUE(p);
-        return *p;
+    // Changes the stand-in's player `id` while no action runs.
+    void editPlayer(const std::function<void(standin::Player&)>& edit, int64_t id = 1) {
+        standin->withState([&](standin::GameState& state) {
+            standin::Player* p = state.findPlayer(id);
+            ASSERT_TRUE(p) << "no player " << id;
+            edit(*p);
+        });
     }
 
     bool spin(int32_t level) {
@@ -103,8 +106,10 @@ TEST_F(SlotActions, ASpinSpendsSpinsByLevelAndUpdatesGoldAndTheResult) {
     EXPECT_EQ(confirmAlert(), "没有这个体力等级");
     EXPECT_EQ(slot().user_spins, 49);
 
-    player().slot["user_spins"] = 60;
-    player().slot["slot_status"] = "";
+    editPlayer([](standin::Player& p) {
+        p.slot["user_spins"] = 60;
+        p.slot["slot_status"] = "";
+    });
     ASSERT_TRUE(spin(2));
     EXPECT_EQ(slot().user_spins, 58);
     EXPECT_EQ(slot().last_spin_level, 2);
@@ -143,7 +148,7 @@ TEST_F(SlotActions, AnUpgradeSpendsTheCityPriceAndAFinishedCityLeadsToTheNext) {
     EXPECT_FALSE(upgrade("a"));
     EXPECT_EQ(confirmAlert(), "金币不足");
 
-    player().user["gold"] = 1000000;
+    editPlayer([](standin::Player& p) { p.user["gold"] = 1000000; });
     ASSERT_TRUE(upgrade("a"));
     EXPECT_EQ(city.data.building_seat_level_a, 1);
     EXPECT_EQ(user().gold, 1000000 - 20000);
@@ -154,9 +159,11 @@ TEST_F(SlotActions, AnUpgradeSpendsTheCityPriceAndAFinishedCityLeadsToTheNext) {
     EXPECT_EQ(user().gold, 1000000 - 20000);
 
     // The last step of the last building finishes city 1.
-    for (const char* letter : {"b", "c", "d", "e"})
-        player().buildings[std::string("building_seat_level_") + letter] = standin::kTopBuildingLevel;
-    player().buildings["building_seat_level_a"] = standin::kTopBuildingLevel - 1;
+    editPlayer([](standin::Player& p) {
+        for (const char* letter : {"b", "c", "d", "e"})
+            p.buildings[std::string("building_seat_level_") + letter] = standin::kTopBuildingLevel;
+        p.buildings["building_seat_level_a"] = standin::kTopBuildingLevel - 1;
+    });
     ASSERT_TRUE(upgrade("a"));
     EXPECT_EQ(city.data.city_id, 2);
     EXPECT_EQ(city.data.building_seat_level_a, 0);
@@ -165,14 +172,14 @@ TEST_F(SlotActions, AnUpgradeSpendsTheCityPriceAndAFinishedCityLeadsToTheNext) {
     EXPECT_EQ(city.getNextBuildingPirce("a", 0), 120000);
     EXPECT_EQ(user().gold, 1000000 - 20000 - 20000);
 
-    player().buildings["building_seat_level_c"] = standin::kTopBuildingLevel;
+    editPlayer([](standin::Player& p) { p.buildings["building_seat_level_c"] = standin::kTopBuildingLevel; });
     EXPECT_FALSE(upgrade("c"));
     EXPECT_EQ(confirmAlert(), "该建筑已满级");
 }
 
 TEST_F(SlotActions, SpinsSometimesLeaveAnAttackOrARaidThatTheEnemyRequestEnds) {
     ASSERT_TRUE(login());
-    player().slot["user_spins"] = 5000;
+    editPlayer([](standin::Player& p) { p.slot["user_spins"] = 5000; });
     std::set<std::string> ended;
     for (int i = 0; i < 1000 && ended.size() < 2; ++i) {
         ASSERT_TRUE(spin(1)) << confirmAlert();
@@ -219,9 +226,9 @@ TEST_F(SlotActions, TheRankingListsPlayersByGold) {
     ASSERT_TRUE(login("uid-1", "dev-1"));
     ASSERT_TRUE(login("uid-2", "dev-2"));
     ASSERT_TRUE(login("uid-3", "dev-3"));
-    player(1).user["gold"] = 500;
-    player(2).user["gold"] = 90000;
-    player(3).user["gold"] = 7000;
+    editPlayer([](standin::Player& p) { p.user["gold"] = 500; }, 1);
+    editPlayer([](standin::Player& p) { p.user["gold"] = 90000; }, 2);
+    editPlayer([](standin::Player& p) { p.user["gold"] = 7000; }, 3);
     RankModel& rank = RankModel::getInstance();
     ASSERT_TRUE(exchange([&](auto cb) { rank.API_rank(cb); }));
     std::vector<std::pair<int64_t, int64_t>> order;  // rank index, score
@@ -252,8 +259,10 @@ TEST_F(SlotActions, EveryRowCarriesOnlyFieldsOfItsValueObjectAndEachConverts) {
     log.clear();
     ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_ADData(cb); }));
     ASSERT_TRUE(login());
-    player().user["gold"] = 10000000;
-    player().slot["user_spins"] = 5000;
+    editPlayer([](standin::Player& p) {
+        p.user["gold"] = 10000000;
+        p.slot["user_spins"] = 5000;
+    });
     std::set<std::string> pending;
     for (int i = 0; i < 1000 && pending.size() < 2; ++i) {
         ASSERT_TRUE(spin(1));
