@@ -3,20 +3,9 @@
 #include <exception>
 
 #include "framework/RequestBuilder.h"
+#include "standin/TextRules.h"
 
 namespace standin {
-
-namespace {
-
-// Compares without stopping at the first difference.
-bool sameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
-}
-
-}  // namespace
 
 GameApi::GameApi(std::string signKey, std::string signSuffix)
     : signKey_(std::move(signKey)), signSuffix_(std::move(signSuffix)) {}
@@ -25,7 +14,7 @@ bool GameApi::signedCorrectly(const ApiForm& form) const {
     auto nonce = form.field("server_time");
     auto signature = form.field("server_imei");
     if (!nonce || !signature || nonce->empty()) return false;
-    return sameText(*signature, RequestBuilder::signature(signKey_, signSuffix_, *nonce));
+    return sameSecret(*signature, RequestBuilder::signature(signKey_, signSuffix_, *nonce));
 }
 
 void GameApi::runAlone(const std::function<void()>& fn) {

@@ -2,7 +2,6 @@
 
 #include <openssl/rand.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -10,28 +9,13 @@
 
 #include "framework/CommonsFunc.h"
 #include "models/GameSysModel.h"
+#include "standin/TextRules.h"
 
 namespace standin {
 
 namespace {
 
 using engine::Json;
-
-std::optional<int64_t> number(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    int64_t n = 0;
-    auto r = std::from_chars(text->data(), text->data() + text->size(), n);
-    if (r.ec != std::errc{} || r.ptr != text->data() + text->size()) return std::nullopt;
-    return n;
-}
-
-// Compares without stopping at the first difference.
-bool sameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
-}
 
 }  // namespace
 
@@ -165,7 +149,7 @@ Player& GameState::login(const ApiForm& form) {
         }
     }
     player->user["device_type"] = form.text("device_type");
-    player->user["channel_id"] = number(form.field("channel_id")).value_or(0);
+    player->user["channel_id"] = wholeNumber(form.field("channel_id")).value_or(0);
     player->user["last_login_date"] = dateText(t);
     player->passKey = newPassKey();
     player->loginTime = t;
@@ -173,14 +157,15 @@ Player& GameState::login(const ApiForm& form) {
 }
 
 Player* GameState::authenticate(const ApiForm& form, ApiReply& reply) {
-    const auto id = number(form.field("user_id"));
+    const auto id = wholeNumber(form.field("user_id"));
     const auto key = form.field("pass_key");
     if (!id || !key) {
         reply.error(kNotLoggedIn);
         return nullptr;
     }
     auto found = players_.find(*id);
-    if (found == players_.end() || found->second.passKey.empty() || !sameText(found->second.passKey, *key)) {
+    if (found == players_.end() || found->second.passKey.empty() ||
+        !sameSecret(found->second.passKey, *key)) {
         reply.error(kSessionExpired);
         return nullptr;
     }

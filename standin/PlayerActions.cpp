@@ -1,9 +1,10 @@
 #include "standin/PlayerActions.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "standin/TextRules.h"
 
 namespace standin {
 
@@ -21,11 +22,8 @@ std::vector<std::pair<std::string, int64_t>> rewardItems(const std::string& item
         const std::string_view piece(items.data() + start, end - start);
         const size_t colon = piece.find(':');
         if (colon != std::string_view::npos) {
-            int64_t amount = 0;
-            const auto digits = piece.substr(colon + 1);
-            auto r = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
-            if (r.ec == std::errc{} && r.ptr == digits.data() + digits.size())
-                out.emplace_back(std::string(piece.substr(0, colon)), amount);
+            if (auto amount = wholeNumber(std::string(piece.substr(colon + 1))))
+                out.emplace_back(std::string(piece.substr(0, colon)), *amount);
         }
         start = end + 1;
     }

@@ -1,13 +1,14 @@
 #include "standin/SlotActions.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "standin/TextRules.h"
 
 namespace standin {
 
@@ -24,14 +25,6 @@ constexpr int64_t kAttackPay = 20000;  // x the level of the spin that set it
 constexpr int64_t kRaidPay = 10000;
 constexpr int64_t kWheelWait = 600;  // seconds until the wheel is free again after a prize
 
-std::optional<int64_t> number(std::optional<std::string> text) {
-    if (!text) return std::nullopt;
-    int64_t n = 0;
-    auto r = std::from_chars(text->data(), text->data() + text->size(), n);
-    if (r.ec != std::errc{} || r.ptr != text->data() + text->size()) return std::nullopt;
-    return n;
-}
-
 int64_t get(const Json& row, const char* key) {
     return row.value(key, int64_t{0});
 }
@@ -47,7 +40,7 @@ std::optional<int64_t> spinsNeeded(const GameState& state, int64_t level) {
         const auto colon = condition.find(':');
         if (colon == std::string::npos) return 0;
         std::string_view rest = std::string_view(condition).substr(colon + 1);
-        return number(std::string(rest.substr(0, rest.find(':')))).value_or(0);
+        return wholeNumber(std::string(rest.substr(0, rest.find(':')))).value_or(0);
     }
     return std::nullopt;
 }
@@ -93,7 +86,7 @@ std::optional<std::string> drawWeighted(const std::string& weights, std::mt19937
         const std::string piece = weights.substr(start, end - start);
         const auto colon = piece.find(':');
         if (colon != std::string::npos)
-            if (auto w = number(piece.substr(colon + 1)); w && *w > 0) {
+            if (auto w = wholeNumber(piece.substr(colon + 1)); w && *w > 0) {
                 pieces.emplace_back(piece.substr(0, colon), *w);
                 total += *w;
             }
@@ -117,14 +110,14 @@ int64_t itemAmount(const std::string& items, const std::string& key) {
         const std::string piece = items.substr(start, end - start);
         const auto colon = piece.find(':');
         if (colon != std::string::npos && piece.substr(0, colon) == key)
-            return number(piece.substr(colon + 1)).value_or(0);
+            return wholeNumber(piece.substr(colon + 1)).value_or(0);
         start = end + 1;
     }
     return 0;
 }
 
 void spin(GameState& state, std::mt19937& random, Player& player, const ApiForm& form, ApiReply& reply) {
-    const auto level = number(form.field("spin_level"));
+    const auto level = wholeNumber(form.field("spin_level"));
     const auto needed = level ? spinsNeeded(state, *level) : std::nullopt;
     if (!level || *level < 1 || !needed) {
         reply.error("没有这个体力等级");
@@ -223,7 +216,7 @@ void enemy(const GameState&, Player& player, const ApiForm& form, ApiReply& repl
             reply.error("没有可以偷取的城市");
             return;
         }
-        const auto seat = number(form.field("seat"));
+        const auto seat = wholeNumber(form.field("seat"));
         if (!seat || *seat < 1 || *seat > 4) {
             reply.error("请选择要偷取的位置");
             return;
@@ -257,7 +250,7 @@ void rank(const GameState& state, ApiReply& reply) {
     std::stable_sort(players.begin(), players.end(), [](const Player* a, const Player* b) {
         return get(a->user, "gold") > get(b->user, "gold");
     });
-    const int64_t timeKey = number(GameState::dayKey(state.now())).value_or(0);
+    const int64_t timeKey = wholeNumber(GameState::dayKey(state.now())).value_or(0);
     auto rewards = state.tables().find("CONFIG_ACTIVITY_RANK");
     for (size_t i = 0; i < players.size() && i < 50; ++i) {
         const int64_t place = int64_t(i) + 1;
