@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "core/SecretMask.h"
 #include "standin/BuildingActions.h"
 #include "standin/PlayerActions.h"
 #include "standin/SlotActions.h"
@@ -107,7 +108,8 @@ void Server::serveVersion(const httplib::Request& req, httplib::Response& res) {
         res.set_content("missing version", "text/plain");
         return;
     }
-    log("version \"" + asked->second + "\" asked with body \"" + req.body + "\"");
+    // Whatever a caller posts here, its secrets stay out of the log.
+    log("version \"" + asked->second + "\" asked with body \"" + SecretMask::text(req.body) + "\"");
     res.set_content(version_.reply(baseUrl()), "application/json; charset=utf-8");
 }
 

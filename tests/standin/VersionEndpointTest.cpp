@@ -94,6 +94,22 @@ TEST_F(StandinVersionTest, AnswersEveryVersionWithTheFullConfiguration) {
     }
 }
 
+TEST_F(StandinVersionTest, SecretsPostedToTheVersionRequestStayOutOfTheLog) {
+    engine::HttpRequest req;
+    req.url = server->baseUrl() + "?version=tapcheck";
+    req.form = {{"pass_key", "k3ysecret"}, {"id_number", "110101199001011234"}, {"Field", "Value"}};
+    std::optional<engine::HttpResponse> got;
+    engine::HttpTransport::instance().post(req, [&](const engine::HttpResponse& r) { got = r; });
+    ASSERT_TRUE(runUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(got->status, 200);
+    EXPECT_TRUE(runUntil([&] { return logged("POST /?version=tapcheck -> 200"); }));
+    EXPECT_TRUE(logged("version \"tapcheck\" asked with body \"pass_key=***&id_number=***&Field=Value\""));
+    for (const char* secret : {"k3ysecret", "110101199001011234"}) {
+        std::lock_guard lock(logMutex);
+        for (const std::string& line : requestLog) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+}
+
 TEST_F(StandinVersionTest, RefusesRequestsItDoesNotServe) {
     struct Case {
         const char* name;
