@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "ServerClock.h"
 #include "models/GameSysModel.h"
 #include "models/SlotResultModel.h"
 #include "models/UserSlotModel.h"
 #include "models/config/ConfigGameModel.h"
 #include "models/config/ConfigSlotTimerModel.h"
 #include "tests/models/ModelRows.h"
-#include "ServerClock.h"
 
 class UserSlotModelTest : public EngineFixture {
   protected:
