@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "RatioReporter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/sdl/Fonts.h"
@@ -137,17 +138,6 @@ void BM_DrawBusyScreenAtScreenSize(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyScreenAtScreenSize)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,16 +149,13 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto clear = reporter.times.find("BM_ClearOnly");
-    auto busy = reporter.times.find("BM_DrawBusyScreen");
-    if (clear != reporter.times.end() && busy != reporter.times.end() && clear->second > 0)
+    if (auto r = reporter.ratio("BM_DrawBusyScreen", "BM_ClearOnly"))
         std::printf(
             "busy screen / clear only: %.2fx; a busy frame takes %.2f ms of the 16.7 ms of a 60 Hz frame\n",
-            busy->second / clear->second, busy->second);
-    auto full = reporter.times.find("BM_DrawBusyScreenAtScreenSize");
-    if (clear != reporter.times.end() && full != reporter.times.end() && clear->second > 0)
-        std::printf("drawn at the screen's own size / clear only: %.2fx (%.2f ms)\n",
-                    full->second / clear->second, full->second);
+            *r, reporter.times["BM_DrawBusyScreen"]);
+    if (auto r = reporter.ratio("BM_DrawBusyScreenAtScreenSize", "BM_ClearOnly"))
+        std::printf("drawn at the screen's own size / clear only: %.2fx (%.2f ms)\n", *r,
+                    reporter.times["BM_DrawBusyScreenAtScreenSize"]);
     Text::setMeasure({});
     engine::Engine::instance().reset();
     return 0;

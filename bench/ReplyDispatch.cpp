@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "core/GameConfig.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -74,16 +75,6 @@ void BM_HandleReply(benchmark::State& state) {
 BENCHMARK(BM_ParseOnly);
 BENCHMARK(BM_HandleReply);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,13 +84,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("reply: %d rows over %d keys, %zu bytes\n", kRows, kKeys, reply().size());
-    auto parse = reporter.times.find("BM_ParseOnly");
-    auto handle = reporter.times.find("BM_HandleReply");
-    if (parse == reporter.times.end() || handle == reporter.times.end() || parse->second <= 0) {
+    const auto ratio = reporter.ratio("BM_HandleReply", "BM_ParseOnly");
+    if (!ratio) {
         std::printf("ratio: not measured\n");
         return 1;
     }
-    const double ratio = handle->second / parse->second;
-    std::printf("handling / parse alone: %.2f (target: under 2)\n", ratio);
+    std::printf("handling / parse alone: %.2f (target: under 2)\n", *ratio);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "framework/BaseVo.h"
@@ -187,18 +188,6 @@ void BM_PropertyTableFill(benchmark::State& state) {
 }
 BENCHMARK(BM_PropertyTableFill);
 
-// Keeps each benchmark's time per iteration for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 bool sameFill() {
     PlayerRowVo a, b;
     a.initData(row());
@@ -219,10 +208,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto base = reporter.times.find("BM_HandWritten");
-    auto fill = reporter.times.find("BM_PropertyTableFill");
-    if (base != reporter.times.end() && fill != reporter.times.end() && base->second > 0)
-        std::printf("property-table fill / hand-written: %.2fx (goal: at most 3x)\n",
-                    fill->second / base->second);
+    if (auto r = reporter.ratio("BM_PropertyTableFill", "BM_HandWritten"))
+        std::printf("property-table fill / hand-written: %.2fx (goal: at most 3x)\n", *r);
     return 0;
 }
