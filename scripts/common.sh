@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 
 REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 4)"
+# JOBS may be set from outside to share the machine with other builds.
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 4)}"
 
 # Every Debian package the build, the tests and the game use.
 PACKAGES=(
