@@ -2,8 +2,9 @@
 
 #include "engine/Engine.h"
 
-void AdHandoff::post(std::string context, std::function<void()> body) {
-    engine::Engine::instance().post([context = std::move(context), body = std::move(body)] {
-        engine::Engine::guarded("ad callback " + context, body);
-    });
+void AdHandoff::post(std::string context, engine::Owner owner, std::function<void()> body) {
+    engine::Engine::instance().post(
+        [context = std::move(context), body = engine::Owned<void()>(std::move(owner), std::move(body))] {
+            engine::Engine::guarded("ad callback " + context, [&] { body(); });
+        });
 }

@@ -23,7 +23,7 @@ void Self::OnError(int code, const std::string& message) {
 
 void Self::OnFeedAdLoad(const std::vector<engine::ads::RawAd>& raw,
                         const std::vector<std::shared_ptr<engine::ads::FeedAd>>& ads) {
-    handoff("OnFeedAdLoad", [this, raw, ads] {
+    handoff("OnFeedAdLoad", [example = example, showPoint = _showPoint, raw, ads] {
         errorAndToast("NativeAd onSuccess : ");
         const int n = int(raw.size());
         engine::log::info("OnFeedAdLoad size " + std::to_string(n));
@@ -34,7 +34,7 @@ void Self::OnFeedAdLoad(const std::vector<engine::ads::RawAd>& raw,
         ad->setInteractionListener(std::make_shared<NativeAdInteractionCallback>(example));
         ad->show(0, 200, 100);
         example->aNativeAd = ad;
-        engine::log::info("_showPoint_showPoint_showPoint_showPoint" + pointText(_showPoint));
+        engine::log::info("_showPoint_showPoint_showPoint_showPoint" + pointText(showPoint));
     });
 }
 

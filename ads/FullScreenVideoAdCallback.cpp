@@ -12,7 +12,7 @@ void CSJFunctionScript::FullScreenVideoAdCallback::OnFullScreenVideoAdLoad(
 }
 
 void CSJFunctionScript::FullScreenVideoAdCallback::OnFullScreenVideoAdCached() {
-    handoff("OnFullScreenVideoAdCached", [this] {
+    handoff("OnFullScreenVideoAdCached", [example = example] {
         infoAndToast("OnFullScreenVideoAdCached");
         CSJFunctionScript::fullVideoAdLoadSuccess = true;
         example->ShowFullscreenAd();

@@ -7,7 +7,7 @@ void Self::OnAdClicked(int) {
 }
 
 void Self::OnAdShow(int) {
-    handoff("OnAdShow", [this] {
+    handoff("OnAdShow", [example = example] {
         errorAndToast("OnAdShow");
         example->nativeAd = nullptr;
         example->expressNativeAd = nullptr;
@@ -15,7 +15,7 @@ void Self::OnAdShow(int) {
 }
 
 void Self::OnAdDismiss(int) {
-    handoff("OnAdDismiss", [this] {
+    handoff("OnAdDismiss", [example = example] {
         errorAndToast("OnAdDismiss");
         example->nativeAd = nullptr;
         example->expressNativeAd = nullptr;

@@ -12,7 +12,7 @@ void CSJFunctionScript::RewardVideoAdListener::OnRewardVideoAdLoad(
 }
 
 void CSJFunctionScript::RewardVideoAdListener::OnRewardVideoAdCached() {
-    handoff("OnRewardVideoAdCached", [this] {
+    handoff("OnRewardVideoAdCached", [example = example] {
         infoAndToast("OnRewardVideoCached");
         CSJFunctionScript::rewardVideoAdLoadSuccess = true;
         example->ShowRewardAd();

@@ -6,7 +6,7 @@ void CSJFunctionScript::SplashAdListener::OnError(int code, const std::string& m
 }
 
 void CSJFunctionScript::SplashAdListener::OnSplashAdLoad(std::shared_ptr<const engine::ads::LoadedAd>) {
-    handoff("OnSplashAdLoad", [this] {
+    handoff("OnSplashAdLoad", [example = example] {
         infoAndToast("OnSplashAdLoad");
         CSJFunctionScript::splashAdLoadSuccess = true;
         example->ShowSplashAd();

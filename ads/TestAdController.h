@@ -1,9 +1,6 @@
 #pragma once
-// The test ad window's controller: registered, opened by no other window; unloaded on close,
-// shown without the pop-in.
+// The test ad window's controller: opened by no other window; its row in the window table
+// (screens/GameRoot.cpp) unloads it on close and shows it without the pop-in.
 #include "framework/BaseController.h"
 
-class TestAdController : public BaseController {
-  public:
-    TestAdController();
-};
+class TestAdController : public BaseController {};

@@ -1,8 +1,7 @@
 #include "ads/TestAdView.h"
 
-#include <charconv>
-
 #include "ads/CSJFunctionScript.h"
+#include "core/NumberText.h"
 #include "engine/Engine.h"
 #include "models/config/ConfigAdBottomModel.h"
 #include "models/config/ConfigAdHalfNewNativeModel.h"
@@ -20,13 +19,9 @@ std::optional<std::string> pick() {
     return row->Id;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 }  // namespace
 
-TestAdView::TestAdView() : BaseView("Windows/TestAd/TestAdView") {}
+TestAdView::TestAdView() = default;
 
 void TestAdView::Init() {
     BaseView::Init();
@@ -34,17 +29,7 @@ void TestAdView::Init() {
 }
 
 std::optional<int32_t> TestAdView::parseCommand(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return std::nullopt;
-    }
-    if (text.empty()) return std::nullopt;
-    int32_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return NumberText::toInt32(text);
 }
 
 void TestAdView::CLICK_TO_SHOW_AD(const EventValue& payload) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "screens/GameRoot.h"
 
 void buildStartScene(const Settings& settings) {
     Settings::current() = settings;
@@ -26,6 +27,8 @@ void buildStartScene(const Settings& settings) {
     else
         engine::log::error("setting \"ad_app_id\" is missing or not a text: no ads");
     registerCoreComponents();
+    // The window table, the model order and the framework's hooks: the game's wiring.
+    GameRoot::install();
     engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
     engine::GameObject::create("GameSystem")->addComponent<GameSystem>();
 
@@ -35,7 +38,7 @@ void buildStartScene(const Settings& settings) {
     engine::GameObject::create("audio_obj", audio.get());
     audio->addComponent<AudioManager>();
 
-    buildBootstrap(eng.screenWidth(), eng.screenHeight());
+    buildBootstrap(eng.screenWidth(), eng.screenHeight())->gameTypes = GameRoot::gameTypes();
 }
 
 std::shared_ptr<Bootstrap> buildBootstrap(int screenWidth, int screenHeight) {

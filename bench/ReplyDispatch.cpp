@@ -51,8 +51,9 @@ void subscribeListeners() {
     if (done) return;
     done = true;
     for (int k = 0; k < kKeys; ++k)
-        ModelEventManager::AddEventListener("DATA_BENCH_" + std::to_string(k),
-                                            [](const engine::Json& data) { rowsSeen += data.size(); });
+        ModelEventManager::AddEventListener(
+            "DATA_BENCH_" + std::to_string(k),
+            {engine::Owner::none(), [](const engine::Json& data) { rowsSeen += data.size(); }});
 }
 
 void BM_ParseOnly(benchmark::State& state) {
@@ -65,7 +66,7 @@ void BM_ParseOnly(benchmark::State& state) {
 void BM_HandleReply(benchmark::State& state) {
     subscribeListeners();
     GameConfig::isDebug = false;  // the debug lines would time the log, not the handling
-    ReplyHandler handler(nullptr, [] { ++completions; });
+    ReplyHandler handler({}, {engine::Owner::none(), [] { ++completions; }});
     rowsSeen = completions = 0;
     for (auto _ : state) handler(true, reply());
     if (completions != int64_t(state.iterations()) || rowsSeen != int64_t(state.iterations()) * kRows * 10)

@@ -21,7 +21,10 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "core/NumberText.h"
 
 class ArgReader {
   public:
@@ -45,12 +48,19 @@ class ArgReader {
     size_t unread_ = 0;  // the first argument not yet taken
 };
 
-// All of `text` as a number of type N: no blanks, no trailing characters, within N's range.
+// All of `text` as a number of type N: no blanks, no trailing characters, within N's range
+// (a whole number is read by NumberText's exact form).
 template <class N>
 bool readNumber(std::string_view text, N& out) {
-    N parsed{};
-    auto r = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size()) return false;
-    out = parsed;
+    if constexpr (std::is_integral_v<N>) {
+        auto parsed = NumberText::whole<N>(text, NumberText::Form::Exact);
+        if (!parsed) return false;
+        out = *parsed;
+    } else {
+        N parsed{};
+        auto r = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (r.ec != std::errc{} || r.ptr != text.data() + text.size()) return false;
+        out = parsed;
+    }
     return true;
 }

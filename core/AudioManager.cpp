@@ -14,8 +14,8 @@ const char* const kSoundTemplate = "audio_obj";
 
 void AudioManager::awake() {
     Instance = this;
-    GameEventManager::AddEventListener(kMusicPowerEvent,
-                                       Listener::of(this, &AudioManager::updateMusicVolume));
+    musicPower_ =
+        GameEventManager::subscribe(kMusicPowerEvent, Listener::of(this, &AudioManager::updateMusicVolume));
 }
 
 // The engine has a single scene that is never unloaded, so the manager's object outlives
@@ -23,8 +23,7 @@ void AudioManager::awake() {
 void AudioManager::start() {}
 
 void AudioManager::onDestroy() {
-    GameEventManager::RemoveEventListner(kMusicPowerEvent,
-                                         Listener::of(this, &AudioManager::updateMusicVolume));
+    musicPower_.disconnect();
     // A destroyed manager must not stay reachable.
     if (Instance == this) Instance = nullptr;
 }
@@ -62,13 +61,9 @@ void AudioManager::playAudio(const std::string& name, bool isloop, float amount_
     auto life = clone->getComponent<AutoDestoryComponent>();
     if (!life) life = clone->addComponent<AutoDestoryComponent>();
     life->destory_time = amount_time > 0 ? amount_time : float(clip->length() * 2);
-    // The callback runs later: it holds the manager and the sound weakly.
-    std::weak_ptr<engine::Component> self = weak_from_this();
-    engine::GameObject* sound = clone.get();
-    life->setCallback([self, sound] {
-        auto manager = std::static_pointer_cast<AudioManager>(self.lock());
-        if (!manager || manager->destroyed()) return;
-        std::erase_if(manager->audioObj,
+    engine::GameObject* sound = clone.get();  // only compared, never reached through
+    life->setCallback(this, [this, sound] {
+        std::erase_if(audioObj,
                       [sound](const engine::Ref<engine::GameObject>& r) { return !r || r.get() == sound; });
     });
 }

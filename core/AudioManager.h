@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/EventValue.h"
+#include "core/Subscription.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/audio/AudioClip.h"
@@ -41,4 +42,7 @@ class AudioManager : public engine::Component {
     void start() override;
     void onDestroy() override;
     std::string typeName() const override { return "AudioManager"; }
+
+  private:
+    Subscription musicPower_;
 };

@@ -6,8 +6,9 @@ void AutoDestoryComponent::fixedUpdate() {
     if (!isDestory && destory_time <= 0) {
         isDestory = true;
         // A failing callback must not keep the object alive.
-        if (_callback) engine::Engine::guarded("AutoDestoryComponent callback", _callback);
-        if (destroyed() || !gameObject()) return;
+        engine::Engine::guarded("AutoDestoryComponent callback", [this] { _callback(); });
+        // The callback may have destroyed this component at once.
+        if (!alive() || !gameObject()) return;
         if (isJustEnable)
             gameObject()->setActive(false);
         else

@@ -6,10 +6,12 @@
 #include <type_traits>
 
 #include "core/EventBus.h"
+#include "core/Subscription.h"
 
 class BaseGEManager {
   public:
-    // The one bus, made on first use and kept until the process ends.
+    // The one bus, made on first use and kept until the process ends; Engine::reset()
+    // empties it.
     static EventBus& instance();
 
     static void addEventListen(const std::string& type, const Listener& action) {
@@ -17,6 +19,10 @@ class BaseGEManager {
     }
     static void removeEventListen(const std::string& type, const Listener& action) {
         instance().remove(type, action);
+    }
+    // Adds `action` for as long as the subscription lives (core/Subscription.h).
+    static Subscription subscribe(const std::string& type, const Listener& action) {
+        return Subscription(instance(), type, action);
     }
     // The value types are named: Dispatch("K"), Dispatch<int, std::string>("K", 1, "a").
     template <class... Args>

@@ -6,10 +6,12 @@
 #include <type_traits>
 
 #include "core/EventBus.h"
+#include "core/Subscription.h"
 
 class BaseModelEventManager {
   public:
-    // The one bus, made on first use and kept until the process ends.
+    // The one bus, made on first use and kept until the process ends; Engine::reset()
+    // empties it.
     static EventBus& instance();
 
     static void addEventListen(const std::string& type, const Listener& action) {
@@ -17,6 +19,10 @@ class BaseModelEventManager {
     }
     static void removeEventListen(const std::string& type, const Listener& action) {
         instance().remove(type, action);
+    }
+    // Adds `action` for as long as the subscription lives (core/Subscription.h).
+    static Subscription subscribe(const std::string& type, const Listener& action) {
+        return Subscription(instance(), type, action);
     }
     // The value types are named: Dispatch<engine::Json>("DATA_X", row), Dispatch("DATA_X_before").
     template <class... Args>

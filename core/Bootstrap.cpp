@@ -15,28 +15,16 @@ engine::GameTypes Bootstrap::defaultGameTypes() {
 }
 
 void Bootstrap::start() {
-    std::weak_ptr<Component> self = weak_from_this();
-    auto alive = [self] {
-        auto c = self.lock();
-        return c && !c->destroyed();
-    };
-    if (!prograssbar || prograssbar->destroyed()) {
+    if (!prograssbar || !prograssbar->alive()) {
         engine::log::error("Bootstrap: no progress bar; fetching at once");
         onFilled();
         return;
     }
-    engine::tween::fillAmount(prograssbar.get(), 1.f, 0.5).onComplete([this, alive] {
-        if (alive()) onFilled();
-    });
+    engine::tween::fillAmount(prograssbar.get(), 1.f, 0.5).onComplete(this, [this] { onFilled(); });
 }
 
 void Bootstrap::onFilled() {
-    std::weak_ptr<Component> self = weak_from_this();
-    VersionModel::getInstance().getVersionData([this, self] {
-        auto c = self.lock();
-        if (!c || c->destroyed()) return;
-        onVersionData();
-    });
+    VersionModel::getInstance().getVersionData(this, [this] { onVersionData(); });
 }
 
 void Bootstrap::onVersionData() {
@@ -52,8 +40,5 @@ void Bootstrap::Onclick_PassAndLaunch() {
 }
 
 void Bootstrap::IE_Destroy() {
-    std::weak_ptr<engine::GameObject> object = gameObject()->weak();
-    engine::Scheduler::instance().after(3.0, engine::Owner(this), [object] {
-        if (auto o = object.lock()) engine::GameObject::destroy(o.get());
-    });
+    engine::Scheduler::instance().after(3.0, this, [this] { engine::GameObject::destroy(gameObject()); });
 }

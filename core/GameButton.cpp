@@ -26,14 +26,9 @@ void GameButton::awake() {
     start_scale = transform().localScale;
     _long_tap_second = long_tap_second;
     if (isItemsButton && !game_event.empty())
-        GameEventManager::AddEventListener(game_event, Listener::of(this, &GameButton::Items_Btn_ClickEvent));
+        itemsListen_ =
+            GameEventManager::subscribe(game_event, Listener::of(this, &GameButton::Items_Btn_ClickEvent));
     showSelectStatus(_isSelect);
-}
-
-void GameButton::onDestroy() {
-    if (isItemsButton)
-        GameEventManager::RemoveEventListner(game_event,
-                                             Listener::of(this, &GameButton::Items_Btn_ClickEvent));
 }
 
 void GameButton::onPointerDown(const engine::ui::PointerEvent&) {
@@ -45,11 +40,8 @@ void GameButton::onPointerDown(const engine::ui::PointerEvent&) {
     if (isTouchScale) {
         scaleTween_.kill();
         engine::Vec3 end = start_scale * (isReverseScale ? 1.2f : 0.9f);
-        auto object = gameObject()->weak_from_this();
-        scaleTween_ =
-            engine::tween::value<engine::Vec3>(start_scale, end, 0.2, [object](const engine::Vec3& s) {
-                if (auto o = object.lock()) o->transform().localScale = s;
-            }).setTarget(engine::Owner(this));
+        scaleTween_ = engine::tween::value<engine::Vec3>(
+            this, start_scale, end, 0.2, [this](const engine::Vec3& s) { transform().localScale = s; });
     }
     if (!just_down_event.empty()) GameEventManager::DispatchEvent(just_down_event, game_event_param);
 }
@@ -92,7 +84,7 @@ void GameButton::executeClick() {
         GameEventManager::DispatchEvent("all_game_button_event_after", game_event);
         return;
     }
-    if (_grayFunc) _grayFunc();
+    _grayFunc();
     if (!gray_btn_event.empty()) GameEventManager::DispatchEvent(gray_btn_event, this);
 }
 
@@ -154,8 +146,8 @@ void GameButton::Items_Btn_ClickEvent(const EventValue& obj) {
 // and a named one alike.
 void GameButton::playPressSound() {
     const std::string name = audio_name.empty() ? std::string("click") : audio_name;
-    AudioManager* manager = AudioManager::Instance;
-    if (!manager || manager->destroyed()) {
+    AudioManager* manager = AudioManager::Instance;  // null unless an awake manager is alive
+    if (!manager) {
         engine::log::error("audio error");
         return;
     }

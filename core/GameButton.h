@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "core/EventValue.h"
+#include "core/Subscription.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Owner.h"
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -47,13 +49,16 @@ class GameButton : public engine::Component,
     // While not empty, only these buttons (and those with passGuide) accept clicks.
     static std::vector<engine::Ref<GameButton>> guideTargetButtonList;
     bool isGray = false;
-    std::function<void()> _grayFunc;
+    // Runs when the button is clicked while grey.
+    engine::Owned<void()> _grayFunc;
     bool isTap = false;
     bool isDownToSelect = false;
 
     void setGray();
     void unGray();
-    void setGrayFunc(std::function<void()> cb) { _grayFunc = std::move(cb); }
+    void setGrayFunc(engine::Owner owner, std::function<void()> cb) {
+        _grayFunc = engine::Owned<void()>(std::move(owner), std::move(cb));
+    }
     void showEffect();
     void hideEffect();
     static void setGuideButtonTarget(GameButton* btn);
@@ -71,10 +76,11 @@ class GameButton : public engine::Component,
 
     void awake() override;
     void fixedUpdate() override;
-    void onDestroy() override;
     std::string typeName() const override { return "GameButton"; }
 
   private:
     void playPressSound();
     engine::tween::Tween scaleTween_;
+    // A radio item's listener to its own event.
+    Subscription itemsListen_;
 };

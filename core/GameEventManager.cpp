@@ -8,6 +8,10 @@ void GameEventManager::RemoveEventListner(const std::string& key, const Callback
     BaseGEManager::removeEventListen(key, listener);
 }
 
+Subscription GameEventManager::subscribe(const std::string& key, const Callback& cb) {
+    return BaseGEManager::subscribe(key, cb);
+}
+
 void GameEventManager::DispatchEvent(const std::string& key, const EventValue& value) {
     BaseGEManager::Dispatch<EventValue>(key, value);
 }

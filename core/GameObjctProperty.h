@@ -8,13 +8,15 @@
 
 #include "core/EventValue.h"
 #include "core/GameEventManager.h"
+#include "core/Subscription.h"
 #include "engine/GameObject.h"
+#include "engine/Owner.h"
 
 class GameObjctProperty : public engine::Component {
   public:
     std::map<std::string, std::string> propertyDic;
     EventValue param_obj;
-    std::map<std::string, std::function<void(const EventValue&)>> eventDic;
+    std::map<std::string, engine::Owned<void(const EventValue&)>> eventDic;
 
     void setParam(const std::string& name, const std::string& val) { propertyDic[name] = val; }
     // The stored text, or the empty text for a name never set.
@@ -22,15 +24,15 @@ class GameObjctProperty : public engine::Component {
     void setParamObj(EventValue _obj) { param_obj = std::move(_obj); }
     const EventValue& getParamsObj() const { return param_obj; }
     // One listener per event name: the first call subscribes a forwarder to the stored
-    // callback; a later call for the same name only replaces the callback.
-    void setEventListen(const std::string& event_str, std::function<void(const EventValue&)> cb);
+    // callback; a later call for the same name only replaces the callback. The callback runs
+    // while both this component and `owner` live.
+    void setEventListen(const std::string& event_str, engine::Owner owner,
+                        std::function<void(const EventValue&)> cb);
 
-    void onDestroy() override;
-    // Also unsubscribes, for a component that was destroyed without ever waking (no onDestroy).
-    ~GameObjctProperty() override;
+    void onDestroy() override { forwarders_.clear(); }
     std::string typeName() const override { return "GameObjctProperty"; }
 
   private:
-    void removeForwarders();
-    std::map<std::string, GameEventManager::Callback> forwarders_;
+    // Taken off the bus when this component goes, woken or not.
+    std::map<std::string, Subscription> forwarders_;
 };

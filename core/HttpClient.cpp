@@ -8,38 +8,42 @@ HttpClient::HttpClient() {
     engine::Engine::instance().onReset([this] { limits_ = Limits{}; });
 }
 
-void HttpClient::post(const std::string& url, const HttpFields& param, HttpCallback cb) {
-    _requestPost(url, param, std::move(cb));
+void HttpClient::post(const std::string& url, const HttpFields& param, engine::Owner owner, HttpCallback cb) {
+    _requestPost(url, param, std::move(owner), std::move(cb));
 }
 
-void HttpClient::get(const std::string& url, HttpCallback cb) {
-    _requestGet(url, std::move(cb));
+void HttpClient::get(const std::string& url, engine::Owner owner, HttpCallback cb) {
+    _requestGet(url, std::move(owner), std::move(cb));
 }
 
-void HttpClient::_requestPost(const std::string& url, const HttpFields& param, HttpCallback cb) {
+void HttpClient::_requestPost(const std::string& url, const HttpFields& param, engine::Owner owner,
+                              HttpCallback cb) {
     engine::HttpRequest request;
     request.url = url;
     request.connectTimeout = limits_.postConnect;
     for (const auto& [name, value] : param)
         if (auto text = HttpFields::textOf(value)) request.form.emplace_back(name, std::move(*text));
-    send(std::move(request), std::move(cb));
+    send(std::move(request), std::move(owner), std::move(cb));
 }
 
-void HttpClient::_requestGet(const std::string& url, HttpCallback cb) {
+void HttpClient::_requestGet(const std::string& url, engine::Owner owner, HttpCallback cb) {
     engine::HttpRequest request;
     request.url = url;
     request.body = engine::HttpRequest::Body::Raw;
     request.raw = "Field Value";
     request.rawContentType = "text/plain; charset=utf-8";
-    send(std::move(request), std::move(cb));
+    send(std::move(request), std::move(owner), std::move(cb));
 }
 
-void HttpClient::send(engine::HttpRequest request, HttpCallback cb) {
+void HttpClient::send(engine::HttpRequest request, engine::Owner owner, HttpCallback cb) {
     request.totalTimeout = limits_.total;
     std::string url = request.url;
+    // The transport checks the owner when the request ends; this client lives for the process.
     engine::HttpTransport::instance().post(
-        std::move(request), [this, cb = std::move(cb), url = std::move(url)](
-                                const engine::HttpResponse& response) { decodeResult(response, cb, url); });
+        std::move(request), std::move(owner),
+        [this, cb = std::move(cb), url = std::move(url)](const engine::HttpResponse& response) {
+            decodeResult(response, cb, url);
+        });
 }
 
 void HttpClient::decodeResult(const engine::HttpResponse& outResponse, const HttpCallback& cb,

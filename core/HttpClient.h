@@ -1,6 +1,7 @@
 #pragma once
 // The game's one HTTP client. Every request ends in exactly one call of its callback, on
-// the main thread and never inside post() or get():
+// the main thread and never inside post() or get(), unless the callback's owner
+// (engine/Owner.h) is gone by then: then it is dropped uncalled. The call is
 //   (true, body)  the server answered 200;
 //   (false, body) it answered with another status (logged with the address);
 //   (false, "")   no answer came: refused, aborted, not connected in time, timed out, or
@@ -26,9 +27,9 @@ class HttpClient : public MainBaseClass<HttpClient> {
     };
 
     // A form POST of the present fields of `param`, in the table's order; returns at once.
-    void post(const std::string& url, const HttpFields& param, HttpCallback cb);
+    void post(const std::string& url, const HttpFields& param, engine::Owner owner, HttpCallback cb);
     // A POST whose body is the fixed text "Field Value"; returns at once.
-    void get(const std::string& url, HttpCallback cb);
+    void get(const std::string& url, engine::Owner owner, HttpCallback cb);
 
     // Turns a finished request into the one call of `cb`.
     void decodeResult(const engine::HttpResponse& outResponse, const HttpCallback& cb,
@@ -43,9 +44,9 @@ class HttpClient : public MainBaseClass<HttpClient> {
   private:
     friend MainBaseClass<HttpClient>;
     HttpClient();
-    void _requestPost(const std::string& url, const HttpFields& param, HttpCallback cb);
-    void _requestGet(const std::string& url, HttpCallback cb);
-    void send(engine::HttpRequest request, HttpCallback cb);
+    void _requestPost(const std::string& url, const HttpFields& param, engine::Owner owner, HttpCallback cb);
+    void _requestGet(const std::string& url, engine::Owner owner, HttpCallback cb);
+    void send(engine::HttpRequest request, engine::Owner owner, HttpCallback cb);
 
     Limits limits_;
 };

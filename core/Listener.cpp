@@ -5,7 +5,3 @@ bool operator==(const Listener& a, const Listener& b) {
     if (a.operation_ == b.operation_) return true;
     return a.operation_ && b.operation_ && a.operation_->same(*b.operation_);
 }
-
-bool Listener::receiverGone() const {
-    return (component_ && component_->destroyed()) || (gameObject_ && gameObject_->destroyed());
-}

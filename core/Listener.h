@@ -2,18 +2,22 @@
 // Listeners of the event buses.
 //
 // A listener is a callable with a fixed signature (no value, or one to four values of
-// fixed types) and an identity: its receiver and its operation. Two listeners built from
-// the same receiver and the same member function are equal, and so are two built from the
-// same free function; so code removes a listener by building it again. A listener built
-// from a lambda or another function object is equal only to its own copies: keep a copy to
-// remove it.
+// fixed types), an owner (engine/Owner.h) and an identity: its receiver and its operation.
+// Two listeners built from the same receiver and the same member function are equal, and
+// so are two built from the same free function; so code removes a listener by building it
+// again. A listener built from a lambda or another function object is equal only to its own
+// copies: keep a copy to remove it.
 //
 //   GameEventManager::AddEventListener("CLICK_TO_X", Listener::of(this, &MyView::onX));
 //   GameEventManager::RemoveEventListner("CLICK_TO_X", Listener::of(this, &MyView::onX));
+//   GameEventManager::AddEventListener("SOME_EVENT", {this, [this](const EventValue& v) { ... }});
+//   ModelEventManager::AddEventListener(DATA_KEY, Listener::of(engine::Owner::none(), this, &M::onRow));
 //
-// A listener holds its receiver strongly: a registered listener keeps its receiver alive.
-// A receiver that is an engine Component or GameObject is also checked at each call: once
-// it is destroyed() the bus skips the listener.
+// A listener never keeps anything alive: the bus calls it only while its owner lives (and
+// holds the owner for the length of the call), and skips it once the owner is gone. The
+// owner of Listener::of(receiver, op) is the receiver; a lambda names its owner; a
+// process-long receiver says Owner::none(). A component that listens keeps a Subscription
+// (core/Subscription.h), which takes the listener off the bus when it goes.
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +26,7 @@
 #include <typeinfo>
 
 #include "engine/GameObject.h"
+#include "engine/Owner.h"
 
 template <class... Args>
 class EventListener;
@@ -33,24 +38,26 @@ class Listener {
     std::type_index signature() const { return signature_; }
     // Same signature, same receiver and same operation.
     friend bool operator==(const Listener& a, const Listener& b);
-    // True once the receiver is an engine object that has been destroyed.
-    bool receiverGone() const;
+    const engine::Owner& owner() const { return owner_; }
+    // The receiver's address (its most derived object), null for a function or a lambda.
+    const void* receiver() const { return receiverAddress_; }
 
-    // From a receiver held by shared_ptr and one of its member functions; the signature
-    // is that of the member function, with each parameter taken by value or const&.
-    template <class R, class Op>
-    requires std::is_member_function_pointer_v<Op>
-    static auto of(std::shared_ptr<R> receiver, Op op);
-    // From `this`: the receiver must be owned by a shared_ptr and derive from
-    // enable_shared_from_this (every engine Component does).
+    // From a receiver and one of its member functions; the signature is that of the member
+    // function, with each parameter taken by value or const&. The receiver is the owner: an
+    // engine Component or GameObject, an object owned by a shared_ptr through
+    // enable_shared_from_this, or the object the shared_ptr given holds.
     template <class R, class Op>
     requires std::is_member_function_pointer_v<Op>
     static auto of(R* receiver, Op op);
-    // For an object that lives until the process ends (a singleton): not kept alive.
     template <class R, class Op>
     requires std::is_member_function_pointer_v<Op>
-    static auto unowned(R* receiver, Op op);
-    // From a free function.
+    static auto of(const std::shared_ptr<R>& receiver, Op op);
+    // The same with an owner of its own: Owner::none() for an object that lives until the
+    // process ends (a singleton, a model).
+    template <class R, class Op>
+    requires std::is_member_function_pointer_v<Op>
+    static auto of(engine::Owner owner, R* receiver, Op op);
+    // From a free function (it has no state, so no owner).
     template <class... P>
     static auto of(void (*fn)(P...));
 
@@ -73,7 +80,8 @@ class Listener {
         bool same(const Operation& other) const override { return &other == this; }
     };
 
-    explicit Listener(std::type_index signature) : signature_(signature) {}
+    Listener(std::type_index signature, engine::Owner owner)
+        : signature_(signature), owner_(std::move(owner)) {}
 
     template <class... Args>
     void invoke(const Args&... values) const {
@@ -81,22 +89,22 @@ class Listener {
     }
 
     template <class R, class Op>
-    static auto bind(R* receiver, Op op, std::shared_ptr<const void> keep);
+    static auto bind(engine::Owner owner, R* receiver, Op op);
+    template <class R>
+    static engine::Owner ownerOf(R* receiver);
 
     std::type_index signature_;
+    engine::Owner owner_;
     std::shared_ptr<const void> call_;  // a std::function<void(const Args&...)>
     std::shared_ptr<const Operation> operation_;
-    std::shared_ptr<const void> receiver_;  // keeps the receiver alive
     const void* receiverAddress_ = nullptr;
-    const engine::Component* component_ = nullptr;
-    const engine::GameObject* gameObject_ = nullptr;
 
   private:
     friend class EventBus;
 };
 
-// A listener of values Args..., called with const Args&.... Any function object or free
-// function callable that way converts to it.
+// A listener of values Args..., called with const Args&.... Built from an owner and any
+// function object callable that way, or from a free function.
 template <class... Args>
 class EventListener : public Listener {
     static_assert(sizeof...(Args) <= 4, "a listener takes at most four values");
@@ -108,18 +116,21 @@ class EventListener : public Listener {
 
     static std::type_index signatureType() { return typeid(void(Args...)); }
 
+    // A lambda or other function object, called only while `owner` lives.
     template <class F>
     requires(!std::is_base_of_v<Listener, std::remove_cvref_t<F>> &&
-             std::is_invocable_v<std::decay_t<F>&, const Args&...>) EventListener(F&& f)
-        : Listener(signatureType()) {
-        using D = std::decay_t<F>;
-        if constexpr (std::is_pointer_v<D> && std::is_function_v<std::remove_pointer_t<D>>) {
-            if (!f) throw std::invalid_argument("listener built from a null function");
-            operation_ = std::make_shared<const OperationOf<D>>(f);
-        } else {
-            operation_ = std::make_shared<const UniqueOperation>();
-        }
+             std::is_invocable_v<std::decay_t<F>&, const Args&...>) EventListener(engine::Owner owner, F&& f)
+        : Listener(signatureType(), std::move(owner)) {
+        operation_ = std::make_shared<const UniqueOperation>();
         call_ = std::make_shared<const Function>(std::forward<F>(f));
+    }
+    // A free function: equal to every listener built from the same function.
+    template <class... P>
+    requires std::is_invocable_v<void (*)(P...), const Args&...> EventListener(void (*fn)(P...))
+        : Listener(signatureType(), engine::Owner::none()) {
+        if (!fn) throw std::invalid_argument("listener built from a null function");
+        operation_ = std::make_shared<const OperationOf<void (*)(P...)>>(fn);
+        call_ = std::make_shared<const Function>(fn);
     }
 
     void operator()(const Args&... values) const { invoke<Args...>(values...); }
@@ -161,7 +172,7 @@ const void* identityAddress(T* p) {
 }  // namespace listener_detail
 
 template <class R, class Op>
-auto Listener::bind(R* receiver, Op op, std::shared_ptr<const void> keep) {
+auto Listener::bind(engine::Owner owner, R* receiver, Op op) {
     using Traits = listener_detail::MemberOperation<Op>;
     using L = typename Traits::ListenerType;
     using C = typename Traits::Class;
@@ -169,41 +180,52 @@ auto Listener::bind(R* receiver, Op op, std::shared_ptr<const void> keep) {
     static_assert(std::is_convertible_v<R*, C*>, "the receiver has no such operation");
     if (!receiver) throw std::invalid_argument("listener built without a receiver");
     C* target = receiver;
-    Listener base(L::signatureType());
+    Listener base(L::signatureType(), std::move(owner));
     base.call_ = std::make_shared<const typename L::Function>(
         [target, op](const auto&... values) { (target->*op)(values...); });
     base.operation_ = std::make_shared<const OperationOf<Op>>(op);
-    base.receiver_ = std::move(keep);
     base.receiverAddress_ = listener_detail::identityAddress(receiver);
-    if constexpr (std::is_base_of_v<engine::Component, R>) base.component_ = receiver;
-    if constexpr (std::is_base_of_v<engine::GameObject, R>) base.gameObject_ = receiver;
     return L(std::move(base));
 }
 
-template <class R, class Op>
-requires std::is_member_function_pointer_v<Op>
-auto Listener::of(std::shared_ptr<R> receiver, Op op) {
-    R* raw = receiver.get();
-    return bind(raw, op, std::move(receiver));
+template <class R>
+engine::Owner Listener::ownerOf(R* receiver) {
+    if constexpr (std::is_base_of_v<engine::Component, R>) {
+        return engine::Owner(static_cast<const engine::Component*>(receiver));
+    } else if constexpr (std::is_base_of_v<engine::GameObject, R>) {
+        return engine::Owner(static_cast<const engine::GameObject*>(receiver));
+    } else {
+        static_assert(
+            requires(R * r) { r->weak_from_this(); },
+            "Listener::of(receiver, op) needs a receiver that is an engine Component or GameObject or is "
+            "owned "
+            "by a shared_ptr through enable_shared_from_this; otherwise name the owner: "
+            "Listener::of(owner, receiver, op), with engine::Owner::none() for a process-long object");
+        return engine::Owner::token(receiver->weak_from_this());
+    }
 }
 
 template <class R, class Op>
 requires std::is_member_function_pointer_v<Op>
 auto Listener::of(R* receiver, Op op) {
-    static_assert(
-        requires(R * r) { r->shared_from_this(); },
-        "Listener::of(this, ...) needs a receiver owned by a shared_ptr through enable_shared_from_this; "
-        "pass the shared_ptr, or use Listener::unowned for an object that lives for the whole process");
     if (!receiver) throw std::invalid_argument("listener built without a receiver");
-    return bind(receiver, op, receiver->shared_from_this());
+    return bind(ownerOf(receiver), receiver, op);
 }
 
 template <class R, class Op>
 requires std::is_member_function_pointer_v<Op>
-auto Listener::unowned(R* receiver, Op op) {
-    static_assert(!std::is_base_of_v<engine::Component, R> && !std::is_base_of_v<engine::GameObject, R>,
-                  "engine objects are destroyed with their scene: use Listener::of");
-    return bind(receiver, op, nullptr);
+auto Listener::of(const std::shared_ptr<R>& receiver, Op op) {
+    if (!receiver) throw std::invalid_argument("listener built without a receiver");
+    if constexpr (std::is_base_of_v<engine::Component, R> || std::is_base_of_v<engine::GameObject, R>)
+        return bind(ownerOf(receiver.get()), receiver.get(), op);
+    else
+        return bind(engine::Owner::token(receiver), receiver.get(), op);
+}
+
+template <class R, class Op>
+requires std::is_member_function_pointer_v<Op>
+auto Listener::of(engine::Owner owner, R* receiver, Op op) {
+    return bind(std::move(owner), receiver, op);
 }
 
 template <class... P>

@@ -55,22 +55,15 @@ void NumberChangeComponent::UpdateText(int64_t inval, bool noAni, const std::str
     oldval = newVal;
     seq.kill();
     newVal = inval;
-    auto weak = std::weak_ptr<NumberChangeComponent>(
-        std::static_pointer_cast<NumberChangeComponent>(shared_from_this()));
     auto counting =
-        engine::tween::value<float>(float(oldval), float(inval), showSecond, [weak](const float& v) {
-            auto self = weak.lock();
-            if (!self) return;
+        engine::tween::value<float>(this, float(oldval), float(inval), showSecond, [this](const float& v) {
             double f = std::floor(double(v));
             // A float beyond the 64-bit range cannot come from a 64-bit start and end, but stay safe.
             if (f >= 9.2e18) f = 9.2e18;
             if (f <= -9.2e18) f = -9.2e18;
-            self->show(formatNumber(int64_t(f), self->NumberFormat));
+            show(formatNumber(int64_t(f), NumberFormat));
         });
-    seq = engine::tween::sequence();
-    seq.append(counting).appendCallback([weak, inval] {
-        if (auto self = weak.lock()) self->show(formatNumber(inval, self->NumberFormat));
-    });
-    seq.setTarget(engine::Owner(this));
+    seq = engine::tween::sequence(this);
+    seq.append(counting).appendCallback([this, inval] { show(formatNumber(inval, NumberFormat)); });
     oldval = inval;
 }

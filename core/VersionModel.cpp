@@ -27,18 +27,21 @@ void VersionModel::setLocalVersion(float version) {
     SysPlayerPrefs::Save("local_version", version);
 }
 
-void VersionModel::getVersionData(std::function<void()> cb) {
+void VersionModel::getVersionData(engine::Owner owner, std::function<void()> cb) {
     std::string url = GameConfig::version_url() + decimalText(getLocalVersion());
     if (GameConfig::isDev) url = GameConfig::version_url() + "DEVLOPER";
     if (GameConfig::isTAPCheck) url = GameConfig::version_url() + "tapcheck";
 
-    // Runs inside the HTTP client's guard: a throw stops the steps after it.
-    HttpClient::getInstance().get(url, [this, cb = std::move(cb)](bool success, const std::string& text) {
-        if (!success) return;
-        engine::Json parsed = engine::Json::parse(text);
-        data = std::make_shared<VersionDataVo>();
-        data->initData(parsed);
-        if (cb) cb();
-        GameEventManager::DispatchEvent("UPDATE_VERSION_CONFIG_FINISH");
-    });
+    // Runs inside the HTTP client's guard: a throw stops the steps after it. The reply is
+    // this singleton's; only the caller's callback depends on the caller.
+    engine::Owned<void()> done(std::move(owner), std::move(cb));
+    HttpClient::getInstance().get(url, engine::Owner::none(),
+                                  [this, done = std::move(done)](bool success, const std::string& text) {
+                                      if (!success) return;
+                                      engine::Json parsed = engine::Json::parse(text);
+                                      data = std::make_shared<VersionDataVo>();
+                                      data->initData(parsed);
+                                      done();
+                                      GameEventManager::DispatchEvent("UPDATE_VERSION_CONFIG_FINISH");
+                                  });
 }

@@ -7,6 +7,7 @@
 
 #include "core/MainBaseClass.h"
 #include "core/VersionDataVo.h"
+#include "engine/Owner.h"
 
 class VersionModel : public MainBaseClass<VersionModel> {
   public:
@@ -20,9 +21,10 @@ class VersionModel : public MainBaseClass<VersionModel> {
     void setLocalVersion(float version);
 
     // Posts the version request. When it is answered 200 with a JSON object that fills a new
-    // VersionDataVo, calls `cb` and then raises "UPDATE_VERSION_CONFIG_FINISH". Any failure
-    // is logged (by the HTTP client or its guard) and ends the start-up there.
-    void getVersionData(std::function<void()> cb);
+    // VersionDataVo, calls `cb` (while `owner` lives) and then raises
+    // "UPDATE_VERSION_CONFIG_FINISH". Any failure is logged (by the HTTP client or its
+    // guard) and ends the start-up there.
+    void getVersionData(engine::Owner owner, std::function<void()> cb);
 
   private:
     friend MainBaseClass<VersionModel>;

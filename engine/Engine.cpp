@@ -181,7 +181,7 @@ void Engine::flushDestroys() {
                 guarded(c->typeName() + ".onDisable", [&] { c->onDisable(); });
             }
             if (c->awoken_) guarded(c->typeName() + ".onDestroy", [&] { c->onDestroy(); });
-            c->destroyed_ = true;
+            c->markDestroyed();
             if (GameObject* o = c->owner_) {
                 auto& v = o->components_;
                 v.erase(std::remove(v.begin(), v.end(), c), v.end());

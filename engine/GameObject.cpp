@@ -20,6 +20,23 @@ std::string Component::typeName() const {
     return typeid(*this).name();
 }
 
+void Component::atDestroy(std::weak_ptr<std::function<void()>> action) {
+    if (destroyed_) {
+        if (auto fn = action.lock()) (*fn)();
+        return;
+    }
+    std::erase_if(atDestroy_, [](const auto& a) { return a.expired(); });
+    atDestroy_.push_back(std::move(action));
+}
+
+void Component::markDestroyed() {
+    destroyed_ = true;
+    auto actions = std::move(atDestroy_);
+    atDestroy_.clear();
+    for (auto& a : actions)
+        if (auto fn = a.lock()) Engine::guarded(typeName() + " end", *fn);
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
@@ -213,7 +230,7 @@ void GameObject::runDestroyHooks() {
     for (auto& c : comps) {
         if (c->destroyed_) continue;
         if (c->awoken_) Engine::guarded(c->typeName() + ".onDestroy", [&] { c->onDestroy(); });
-        c->destroyed_ = true;
+        c->markDestroyed();
     }
     destroyed_ = true;
 }

@@ -2,10 +2,11 @@
 // Scene graph: objects with names, active flags, a transform, components and children.
 //
 // Ownership: a root object is owned by the engine's scene, a child by its parent, a
-// component by its object. Everything that may outlive an object or a component (a tween,
-// a delayed call, a request's completion, a listener) keeps a weak_ptr to it and checks
-// `destroyed()` before use. Destruction is deferred to the end of the frame: `destroy()`
-// only marks; the engine runs the disable and destroy hooks and unlinks the object then.
+// component by its object. Work that runs later (a tween, a delayed call, a request's
+// completion, a listener) never holds an object or a component: it names one as its
+// engine::Owner (engine/Owner.h), which is checked when the work is due. Destruction is
+// deferred to the end of the frame: `destroy()` only marks; the engine runs the disable and
+// destroy hooks and unlinks the object then. `alive()` is the one test of liveness.
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ class Component : public std::enable_shared_from_this<Component> {
     bool isActiveAndEnabled() const;
     // True once the engine has run this component's destroy hook, or its object's.
     bool destroyed() const { return destroyed_; }
+    // False once destroyed, or once its life has ended early (a window that was unloaded):
+    // what an engine::Owner of this component checks.
+    bool alive() const { return !destroyed_ && !lifeEnded_; }
 
     // Hooks, called by the engine on the main thread.
     virtual void awake() {}
@@ -68,9 +72,21 @@ class Component : public std::enable_shared_from_this<Component> {
     // A readable name for logs; the registry name where a component is registered.
     virtual std::string typeName() const;
 
+    // Runs `action` once, right after this component's destroy hook (also for one that never
+    // woke), while the caller still holds the action; what ends with the component (a bus
+    // subscription) ties itself here. Runs at once when the component is already destroyed.
+    void atDestroy(std::weak_ptr<std::function<void()>> action);
+
+  protected:
+    // Ends the component's life for the work it owns before the engine destroys it: from
+    // now on alive() is false, so its callbacks, tweens and listeners no longer run.
+    void endLife() { lifeEnded_ = true; }
+
   private:
     friend class GameObject;
     friend class Engine;
+    // Marks the component destroyed and runs what was tied to its destruction.
+    void markDestroyed();
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -78,6 +94,8 @@ class Component : public std::enable_shared_from_this<Component> {
     bool enableCalled_ = false;  // onEnable ran without a matching onDisable
     bool destroyed_ = false;
     bool destroyPending_ = false;
+    bool lifeEnded_ = false;
+    std::vector<std::weak_ptr<std::function<void()>>> atDestroy_;
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
@@ -148,6 +166,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
     bool destroyed() const { return destroyed_; }
     bool destroyPending() const { return destroyPending_; }
+    // False once the engine has destroyed the object.
+    bool alive() const { return !destroyed_; }
     std::weak_ptr<GameObject> weak() { return weak_from_this(); }
 
     // Marks the object (with its subtree) or a component for destruction at the end of the frame.

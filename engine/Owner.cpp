@@ -24,22 +24,28 @@ Owner Owner::token(std::weak_ptr<const void> token) {
 }
 
 bool Owner::alive() const {
+    return lock() != nullptr;
+}
+
+std::shared_ptr<const void> Owner::lock() const {
     switch (kind_) {
-        case Kind::None:
-            return true;
+        case Kind::None: {
+            // Nothing to keep: any non-null pointer says "go ahead".
+            static const std::shared_ptr<const void> always = std::make_shared<int>(0);
+            return always;
+        }
         case Kind::Object: {
             auto o = object_.lock();
-            return o && !o->destroyed();
+            return o && o->alive() ? o : nullptr;
         }
         case Kind::Component: {
             auto c = component_.lock();
-            // A component is marked destroyed when its object is.
-            return c && !c->destroyed();
+            return c && c->alive() ? c : nullptr;
         }
         case Kind::Token:
-            return !token_.expired();
+            return token_.lock();
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace engine

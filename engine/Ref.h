@@ -1,6 +1,6 @@
 #pragma once
-// A weak reference to an object or a component that reads as empty once its target has
-// been destroyed, so that a field pointing at another part of a scene can never reach a
+// A weak reference to an object or a component that reads as empty once its target is no
+// longer alive(), so that a field pointing at another part of a scene can never reach a
 // dead object.
 #include <cstddef>
 #include <memory>
@@ -17,10 +17,10 @@ class Ref {
     template <class U>
     Ref(const std::shared_ptr<U>& target) : target_(std::shared_ptr<T>(target)) {}
 
-    // The target while it lives and has not been destroyed; else null.
+    // The target while it is alive(); else null.
     std::shared_ptr<T> lock() const {
         auto p = target_.lock();
-        if (p && p->destroyed()) return nullptr;
+        if (p && !p->alive()) return nullptr;
         return p;
     }
     // The raw target, for immediate use on the main thread.

@@ -60,8 +60,7 @@ void Scheduler::run() {
         Call call = std::move(*it);
         calls_.erase(it);
         // An earlier call of this pass may have destroyed the owner.
-        if (!call.owner.alive()) continue;
-        Engine::guarded("delayed call", call.fn);
+        if (auto keep = call.owner.lock()) Engine::guarded("delayed call", call.fn);
     }
 }
 

@@ -2,18 +2,13 @@
 
 #include "core/GameConfig.h"
 #include "engine/Log.h"
+#include "engine/TypeName.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RaycastReceiver.h"
 #include "engine/window/WindowManager.h"
 #include "framework/BaseView.h"
 #include "framework/ModuleManager.h"
-
-// A virtual call made here reaches this class's init, not a derived one; a controller
-// that replaces init calls its own from its constructor.
-BaseController::BaseController() {
-    BaseController::init();
-}
 
 void BaseController::init() {
     layer = engine::WindowLayer::Bottom;
@@ -23,6 +18,11 @@ void BaseController::initData(std::function<void()>) {}
 
 std::shared_ptr<BaseView> BaseController::getWindow() const {
     return std::dynamic_pointer_cast<BaseView>(engine::WindowManager::instance().get(int(controller_name)));
+}
+
+void BaseController::logWrongView(const std::type_info& wanted) const {
+    engine::log::error("window " + winEnumName(controller_name) + " is not a " +
+                       engine::readableTypeName(wanted));
 }
 
 void BaseController::close() {
@@ -83,6 +83,6 @@ void BaseController::checkAndSetPopWindow() {
     if (!view) return;
     engine::GameObject* root = view->root();
     root->transform().localScale = {0, 0, 0};
-    popIn_ = engine::tween::sequence();
+    popIn_ = engine::tween::sequence(root);
     popIn_.append(engine::tween::scale(root, 1.05f, 0.35)).append(engine::tween::scale(root, 1.f, 0.05));
 }

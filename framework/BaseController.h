@@ -4,16 +4,18 @@
 //
 //   class AlertWindowController : public BaseController {
 //     public:
-//       AlertWindowController() {
-//           controller_name = WinEnum::Game_Public_AlertView;
-//           isCLoseAndUnloader = true;
+//       void showMsg(const std::string& str, engine::Owned<void()> cb) {
+//           if (auto view = window<AlertWindowView>()) view->setWindowParams(str, std::move(cb));
 //       }
 //   };
 //
-// Controllers are made once, registered with the module manager (ModuleHelper::initModule)
-// and live until the process ends. Windows are opened and closed through ModuleManager.
+// Controllers are made once, from their row in the window table, by ModuleHelper::initModule:
+// it constructs the controller, runs its init(), then sets its id and the row's flags, and
+// registers it with the module manager. They live until the process ends (their callbacks
+// are owned by Owner::none()). Windows are opened and closed through ModuleManager.
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 #include "engine/tween/Sequence.h"
 #include "engine/window/Window.h"
@@ -24,8 +26,6 @@ class BaseView;
 
 class BaseController : public IController {
   public:
-    BaseController();
-
     engine::WindowLayer layer = engine::WindowLayer::Bottom;
     // The controller has loaded its window and not unloaded it since.
     bool isLoad = false;
@@ -59,11 +59,22 @@ class BaseController : public IController {
 
     // The loaded window, or null.
     std::shared_ptr<BaseView> getWindow() const;
+    // The loaded window as its own view class; null when it is not loaded, or (logged) when
+    // it is not a V.
+    template <class V>
+    std::shared_ptr<V> window() const {
+        auto view = getWindow();
+        if (!view) return nullptr;
+        auto typed = std::dynamic_pointer_cast<V>(view);
+        if (!typed) logWrongView(typeid(V));
+        return typed;
+    }
     // Runs the window's OnInitFinish.
     void after();
     // The pop-in: the root from scale 0 to 1.05 in 0.35 s, then to 1 in 0.05 s.
     void checkAndSetPopWindow();
 
   private:
+    void logWrongView(const std::type_info& wanted) const;
     engine::tween::Sequence popIn_;
 };

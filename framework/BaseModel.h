@@ -4,8 +4,8 @@
 //
 //   class UserModel : public BaseModel<UserModel> {
 //   public:
+//       static constexpr const char* DATA_KEY = "DATA_USER";
 //       UserVo data;
-//       void initDataListener() override { setDataListen("DATA_USER", false, false); }
 //       void updateCommandData(const engine::Json& obj) override { UpdateStyle::merge(data, obj); }
 //   };
 //
@@ -15,26 +15,39 @@
 // inside a hook returns the model being built; another thread waits until the hooks are
 // done. An exception from the constructor leaves no instance (the next call tries again);
 // one from a hook reaches the caller with the instance kept and its hooks never rerun.
-// Models live until the process ends.
+// Models live until the process ends, at one address. Engine::reset() (between tests)
+// empties the buses and starts every model over: the next getInstance() makes it afresh,
+// in the same place, as if the process had just begun.
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <string>
 #include <utility>
 
 #include "core/HttpFields.h"
 #include "core/Listener.h"
 #include "engine/Json.h"
+#include "engine/Owner.h"
 #include "framework/IBaseModel.h"
 #include "framework/ModelEventManager.h"
 #include "framework/RequestBuilder.h"
+
+namespace model_detail {
+// Counts the engine's resets: a model made before the last one is made again.
+uint64_t generation();
+}  // namespace model_detail
 
 template <class T>
 class BaseModel : public IBaseModel {
   public:
     static T& getInstance() {
         std::lock_guard lock(syslock());
-        if (!_instance) {
-            _instance = new T();  // kept until the process ends
+        const uint64_t now = model_detail::generation();
+        if (!_instance || _generation != now) {
+            if (_instance) std::exchange(_instance, nullptr)->~T();
+            _instance = new (storage()) T();
+            _generation = now;
             IBaseModel& model = *_instance;
             model.init();
             model.initDataListener();
@@ -45,21 +58,24 @@ class BaseModel : public IBaseModel {
 
     void init() override {}
     void initDataVo() override {}
-    void initDataListener() override {}
+    // Subscribes to the model's data key, T::DATA_KEY (a model without one overrides this).
+    void initDataListener() override {
+        if constexpr (requires { T::DATA_KEY; }) setDataListen(T::DATA_KEY, false, false);
+    }
 
     // Subscribes updateCommandData (the model's own) under `listenKey`, and the no-value
-    // hooks under the "_before" / "_after" keys when asked.
+    // hooks under the "_before" / "_after" keys when asked. Models live for the process.
     void setDataListen(const std::string& listenKey, bool isBothOnBeforeListen,
                        bool isBothOnAfterListen) override {
         IBaseModel* self = this;
-        ModelEventManager::AddEventListener(listenKey,
-                                            Listener::unowned(self, &IBaseModel::updateCommandData));
+        ModelEventManager::AddEventListener(
+            listenKey, Listener::of(engine::Owner::none(), self, &IBaseModel::updateCommandData));
         if (isBothOnBeforeListen)
             ModelEventManager::AddEventListenerOnBefore(
-                listenKey, Listener::unowned(this, &BaseModel::updateCommandDataOnBefore));
+                listenKey, Listener::of(engine::Owner::none(), this, &BaseModel::updateCommandDataOnBefore));
         if (isBothOnAfterListen)
             ModelEventManager::AddEventListenerOnAfter(
-                listenKey, Listener::unowned(this, &BaseModel::updateCommandDataOnAfter));
+                listenKey, Listener::of(engine::Owner::none(), this, &BaseModel::updateCommandDataOnAfter));
     }
 
     virtual void updateCommandDataOnAfter() {}
@@ -70,20 +86,21 @@ class BaseModel : public IBaseModel {
 
     // Sends the request `key` ("Module/action") with the fields of `datas`, to which the
     // builder adds its own (framework/RequestBuilder.h); `cb` runs once the reply's rows have
-    // reached the models. A completion that touches a window must check that it still exists.
-    void request(const std::string& key, HttpFields& datas, std::function<void()> cb,
+    // reached the models, while `owner` lives (engine/Owner.h).
+    void request(const std::string& key, HttpFields& datas, engine::Owner owner, std::function<void()> cb,
                  std::function<void()> beforeAction = {}, bool isShowModalRun = true) {
-        RequestBuilder::request(key, datas, std::move(cb), std::move(beforeAction), isShowModalRun);
+        RequestBuilder::request(key, datas, std::move(owner), std::move(cb), std::move(beforeAction),
+                                isShowModalRun);
     }
-    // The same with a table of the call's own: request("Slot/result", {{"spin_level", 3}}, cb).
-    void request(const std::string& key, HttpFields&& datas, std::function<void()> cb,
+    // The same with a table of the call's own: request("Slot/result", {{"spin_level", 3}}, owner, cb).
+    void request(const std::string& key, HttpFields&& datas, engine::Owner owner, std::function<void()> cb,
                  std::function<void()> beforeAction = {}, bool isShowModalRun = true) {
-        request(key, datas, std::move(cb), std::move(beforeAction), isShowModalRun);
+        request(key, datas, std::move(owner), std::move(cb), std::move(beforeAction), isShowModalRun);
     }
-    void _request(const std::string& key, HttpFields& datas, std::function<void()> cb,
+    void _request(const std::string& key, HttpFields& datas, engine::Owner owner, std::function<void()> cb,
                   std::function<void()> beforeAction, bool isShowModalRun, bool isResendData) {
-        RequestBuilder::_request(key, datas, std::move(cb), std::move(beforeAction), isShowModalRun,
-                                 isResendData);
+        RequestBuilder::_request(key, datas, std::move(owner), std::move(cb), std::move(beforeAction),
+                                 isShowModalRun, isResendData);
     }
     HttpFields& addExtServerData(HttpFields& datas) { return RequestBuilder::addExtServerData(datas); }
 
@@ -96,5 +113,11 @@ class BaseModel : public IBaseModel {
         static std::recursive_mutex lock;
         return lock;
     }
+    // Where the one instance lives, made again in place after a reset.
+    static void* storage() {
+        alignas(T) static unsigned char place[sizeof(T)];
+        return place;
+    }
     static inline T* _instance = nullptr;
+    static inline uint64_t _generation = 0;
 };

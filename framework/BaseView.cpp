@@ -33,12 +33,14 @@ void BaseView::Init() {
 void BaseView::Destroy() {
     cancelCloseAnimation();
     clearAllEventListen();
+    unrecorded_.clear();
 }
 
 void BaseView::onDestroy() {
     // Also when the objects go without an unload (a scene reset).
     cancelCloseAnimation();
     clearAllEventListen();
+    unrecorded_.clear();
 }
 
 void BaseView::GAME_FixedUpdate(const EventValue&) {
@@ -53,21 +55,18 @@ void BaseView::AddEventListener(const std::string& key, const GameEventManager::
     for (auto& [name, data] : listenDatas)
         if (name == key)
             throw std::invalid_argument("BaseView.AddEventListener: " + key + " is already listened to");
-    std::weak_ptr<BaseView> self = std::static_pointer_cast<BaseView>(shared_from_this());
-    GameEventManager::Callback subscribed([self, listener](const EventValue& value) {
-        auto view = self.lock();
-        if (!view || view->gone()) return;
-        listener(value);
-    });
-    listenDatas.emplace_back(key, ListenData{listener, subscribed});
-    GameEventManager::AddEventListener(key, subscribed);
+    listenDatas.emplace_back(key, ListenData{listener, GameEventManager::subscribe(key, listener)});
 }
 
 void BaseView::RemoveEventListner(const std::string& key, const GameEventManager::Callback& listener) {
     for (auto it = listenDatas.begin(); it != listenDatas.end(); ++it) {
         if (it->first != key) continue;
-        GameEventManager::RemoveEventListner(
-            key, it->second.listener == listener ? it->second.subscribed : listener);
+        if (it->second.listener == listener) {
+            it->second.subscription.disconnect();
+        } else {
+            GameEventManager::RemoveEventListner(key, listener);
+            unrecorded_.push_back(std::move(it->second.subscription));
+        }
         listenDatas.erase(it);
         return;
     }
@@ -78,7 +77,7 @@ void BaseView::clearAllEventListen() {
     while (!listenDatas.empty()) {
         auto first = std::move(listenDatas.front());
         listenDatas.erase(listenDatas.begin());
-        GameEventManager::RemoveEventListner(first.first, first.second.subscribed);
+        first.second.subscription.disconnect();
     }
 }
 
@@ -88,19 +87,17 @@ std::vector<std::string> BaseView::listenedEvents() const {
     return out;
 }
 
-void BaseView::CloseViewDisAppearAni(std::function<void()> callback) {
+void BaseView::CloseViewDisAppearAni(engine::Owner owner, std::function<void()> callback) {
+    engine::Owned<void()> done(std::move(owner), std::move(callback));
     engine::GameObject* bg = root() ? root()->find("bg") : nullptr;
     if (!bg) {
-        if (callback) callback();
+        done();
         return;
     }
-    auto seq = engine::tween::sequence();
+    auto seq = engine::tween::sequence(this);
     seq.append(engine::tween::scale(bg, 1.05f, CloseViewDoleyTimetobig))
         .append(engine::tween::scale(bg, 0.3f, CloseViewDoleyTime))
-        .appendCallback([callback] {
-            if (callback) callback();
-        })
-        .setTarget(this);
+        .appendCallback([done] { done(); });
     std::erase_if(closeAnimations_, [](const engine::tween::Sequence& s) { return !s.active(); });
     closeAnimations_.push_back(seq);
 }

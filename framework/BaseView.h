@@ -5,12 +5,14 @@
 // the fixed-step event ("GAME_FixedUpdate"), so that a loaded window, open or closed, runs
 // `FixedUpdate` once per fixed step. Listeners added through `AddEventListener` are
 // recorded, at most one per event name, and all removed when the window is unloaded or
-// destroyed; from the moment it is unloaded none of them is called again, even by a
+// destroyed. A window owns what it starts (engine/Owner.h): from the moment it is unloaded
+// none of its listeners, tweens, delayed calls or request completions runs again, even in a
 // dispatch that was already under way.
 //
-// A view declares its template in its constructor and binds its fields there:
+// A view binds its fields in its constructor; its template path comes from its row in the
+// window table (screens/GameRoot.cpp):
 //
-//   AlertWindowView::AlertWindowView() : BaseView("Windows/SlotPublic/AlertWindowView") {
+//   AlertWindowView::AlertWindowView() {
 //       bindChild("bg/Desc", desc);
 //   }
 //   void AlertWindowView::Init() {
@@ -23,11 +25,16 @@
 #include <vector>
 
 #include "core/GameEventManager.h"
+#include "core/Subscription.h"
+#include "engine/Owner.h"
 #include "engine/tween/Sequence.h"
 #include "engine/window/Window.h"
 
 class BaseView : public engine::Window {
   public:
+    // The template path is given where the window is registered.
+    BaseView() = default;
+    // A view that names its own template.
     explicit BaseView(std::string templatePath);
 
     // The two stages of the close animation, in seconds.
@@ -46,9 +53,10 @@ class BaseView : public engine::Window {
     virtual void FixedUpdate() {}
     virtual void SecondUpdate(const EventValue& value);
     virtual void GAME_Update(const EventValue& value);
-    // Scales the child "bg" of the root up to 1.05 and down to 0.3, then runs `callback`;
-    // without such a child runs `callback` at once. The window itself stays as it is.
-    virtual void CloseViewDisAppearAni(std::function<void()> callback = {});
+    // Scales the child "bg" of the root up to 1.05 and down to 0.3, then runs `callback`
+    // (while `owner` lives); without such a child runs it at once. The window itself stays
+    // as it is.
+    virtual void CloseViewDisAppearAni(engine::Owner owner, std::function<void()> callback);
 
     // Records and subscribes a listener on the global bus. A second listener under a name
     // already recorded throws std::invalid_argument, leaving the first in place.
@@ -69,9 +77,12 @@ class BaseView : public engine::Window {
 
   private:
     struct ListenData {
-        GameEventManager::Callback listener;    // as the view gave it
-        GameEventManager::Callback subscribed;  // what is on the bus: the listener behind a liveness check
+        GameEventManager::Callback listener;
+        Subscription subscription;
     };
     std::vector<std::pair<std::string, ListenData>> listenDatas;
+    // Recorded listeners whose name RemoveEventListner dropped with another listener: they
+    // stay on the bus until the window goes.
+    std::vector<Subscription> unrecorded_;
     std::vector<engine::tween::Sequence> closeAnimations_;
 };

@@ -212,11 +212,10 @@ float CommonsFunc::middleSeatPoint(int index, int allCount, float gap) {
 void CommonsFunc::animoDelay(float delayedTimer, int loopTimes, engine::Owner owner,
                              std::function<void()> cb) {
     if (!cb) return;
-    engine::tween::sequence()
+    engine::tween::sequence(std::move(owner))
         .appendCallback(std::move(cb))
         .setDelay(delayedTimer)
-        .setLoops(loopTimes)
-        .setTarget(std::move(owner));
+        .setLoops(loopTimes);
 }
 
 void CommonsFunc::setImageAlphaVal(engine::ui::Image* img, float alpha) {
@@ -267,13 +266,14 @@ engine::Vec3 CommonsFunc::GetCurvePoint(engine::Vec3 _p0, engine::Vec3 _p1, engi
 }
 
 void CommonsFunc::animoMovePath(engine::GameObject* xx, engine::Vec3 startPos, engine::Vec3 middlePos,
-                                engine::Vec3 targetPos, std::function<void()> cb, float duration) {
+                                engine::Vec3 targetPos, engine::Owner owner, std::function<void()> cb,
+                                float duration) {
     if (!xx) return;
     engine::setWorldPosition(*xx, startPos);
     auto move = engine::tween::localPath(xx, {startPos, middlePos, targetPos}, duration,
                                          engine::tween::PathType::CatmullRom, 10);
     move.setEase(engine::tween::Ease::InCubic);
-    if (cb) move.onComplete(std::move(cb));
+    move.onComplete(std::move(owner), std::move(cb));
 }
 
 std::string CommonsFunc::userShortGoldNum(double gold) {

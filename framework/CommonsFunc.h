@@ -97,9 +97,11 @@ class CommonsFunc {
     static engine::Vec3 GetCurvePoint(engine::Vec3 _p0, engine::Vec3 _p1, engine::Vec3 _p2, float t);
     // Puts `xx` at the world position `startPos`, then moves its local position along a
     // Catmull-Rom path through the three points over `duration` seconds (in-cubic ease);
-    // `cb` runs when the move completes. The move stops, without `cb`, if `xx` is destroyed.
+    // `cb` runs when the move completes, while `owner` lives. The move stops, without `cb`,
+    // if `xx` is destroyed.
     static void animoMovePath(engine::GameObject* xx, engine::Vec3 startPos, engine::Vec3 middlePos,
-                              engine::Vec3 targetPos, std::function<void()> cb, float duration);
+                              engine::Vec3 targetPos, engine::Owner owner, std::function<void()> cb,
+                              float duration);
     // Short gold text: below 1000 the number itself; then three significant digits and a
     // unit letter per power of 1000, "a" (thousands) to "p" (10^48): 1234 gives "1.23a",
     // 12345 "12.3a", 123456 "123a". Past "p" the number's plain text.

@@ -4,35 +4,17 @@
 
 #include "core/PropertyTable.h"
 #include "core/SecretMask.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "framework/ModuleHelper.h"
-// The models sit above this layer: they are created here, and the error row pauses the
-// game-system model's heartbeat.
-#include "models/GameSysModel.h"
-#include "models/RankModel.h"
-#include "models/SlotResultModel.h"
-#include "models/UserActionCountModel.h"
-#include "models/UserBuildingsModel.h"
-#include "models/UserEnemyResultModel.h"
-#include "models/UserModel.h"
-#include "models/UserSessionModel.h"
-#include "models/UserSlotModel.h"
-#include "models/UserWheelModel.h"
-#include "models/config/ConfigActivityRankModel.h"
-#include "models/config/ConfigActivityTimeModel.h"
-#include "models/config/ConfigAdBottomModel.h"
-#include "models/config/ConfigAdHalfNewNativeModel.h"
-#include "models/config/ConfigDailyRewardModel.h"
-#include "models/config/ConfigGameModel.h"
-#include "models/config/ConfigMapModel.h"
-#include "models/config/ConfigModelConfigAdNormalVideoModel.h"
-#include "models/config/ConfigModelConfigAdRewardVideoModel.h"
-#include "models/config/ConfigModelConfigAdSplashModel.h"
-#include "models/config/ConfigSlotTimerModel.h"
-#include "models/config/ConfigTaskModel.h"
-#include "models/config/ConfigWheelRewardModel.h"
 
 ModelHelper& ModelHelper::getInstance() {
-    static ModelHelper* instance = new ModelHelper();  // kept until the process ends
+    static ModelHelper* instance = [] {
+        auto* made = new ModelHelper();  // kept until the process ends
+        // A reset starts the request context over: nothing that a test installed survives it.
+        engine::Engine::instance().onReset([made] { *made = ModelHelper(); });
+        return made;
+    }();
     return *instance;
 }
 
@@ -75,17 +57,14 @@ void ModelHelper::NetErrorCallbackI() {
 
 bool ModelHelper::CheckErrorBreak(const std::string& command_key, const engine::Json& rowData) {
     if (_CheckErrorBreakFunc) _CheckErrorBreakFunc(command_key, rowData);
-    GameSysModel::getInstance().PauseServerUpdate();
+    const GameWiring& wiring = GameWiring::current();
+    if (wiring.pauseHeartbeat) wiring.pauseHeartbeat();
     std::string text;
     if (rowData.is_object()) {
         auto data = rowData.find("action_data");
         if (data != rowData.end()) text = property::valueText(*data);
     }
-    // One close callback for every alert.
-    static const std::function<void()> onAlertClosed = [] {
-        GameSysModel::getInstance().ContinueServerUpdate();
-    };
-    ModuleHelper::ShowAlertWindow(text, onAlertClosed);
+    ModuleHelper::ShowAlertWindow(text, engine::Owner::none(), wiring.resumeHeartbeat);
     return true;
 }
 
@@ -95,55 +74,15 @@ void ModelHelper::addModalWhiteList() {
     modalWhiteList["user/login"] = true;
 }
 
-namespace {
-
-template <class Model>
-IBaseModel& make() {
-    return Model::getInstance();
-}
-
-}  // namespace
-
 const std::vector<ModelHelper::ModelEntry>& ModelHelper::modelOrder() {
-    // Every model must listen before the first request goes out: the player's record first,
-    // the spin state and the wheel last.
-    static const std::vector<ModelEntry> order = {
-        {"UserModel", "DATA_USER", make<UserModel>},
-        {"GameSysModel", "DATA_GAME_SYSTEM_INFO", make<GameSysModel>},
-        {"UserSessionModel", "DATA_USER_SESSION", make<UserSessionModel>},
-        {"UserBuildingsModel", UserBuildingsModel::DATA_KEY, make<UserBuildingsModel>},
-        {"UserEnemyResultModel", UserEnemyResultModel::DATA_KEY, make<UserEnemyResultModel>},
-        {"RankModel", RankModel::DATA_KEY, make<RankModel>},
-        {"UserActionCountModel", UserActionCountModel::DATA_KEY, make<UserActionCountModel>},
-        {"ConfigModelConfigAdSplashModel", ConfigModelConfigAdSplashModel::DATA_KEY,
-         make<ConfigModelConfigAdSplashModel>},
-        {"ConfigAdHalfNewNativeModel", ConfigAdHalfNewNativeModel::DATA_KEY,
-         make<ConfigAdHalfNewNativeModel>},
-        {"ConfigAdBottomModel", ConfigAdBottomModel::DATA_KEY, make<ConfigAdBottomModel>},
-        {"ConfigModelConfigAdNormalVideoModel", ConfigModelConfigAdNormalVideoModel::DATA_KEY,
-         make<ConfigModelConfigAdNormalVideoModel>},
-        {"ConfigModelConfigAdRewardVideoModel", ConfigModelConfigAdRewardVideoModel::DATA_KEY,
-         make<ConfigModelConfigAdRewardVideoModel>},
-        {"ConfigMapModel", ConfigMapModel::DATA_KEY, make<ConfigMapModel>},
-        {"ConfigActivityRankModel", ConfigActivityRankModel::DATA_KEY, make<ConfigActivityRankModel>},
-        {"ConfigActivityTimeModel", ConfigActivityTimeModel::DATA_KEY, make<ConfigActivityTimeModel>},
-        {"ConfigDailyRewardModel", ConfigDailyRewardModel::DATA_KEY, make<ConfigDailyRewardModel>},
-        {"ConfigGameModel", ConfigGameModel::DATA_KEY, make<ConfigGameModel>},
-        {"ConfigSlotTimerModel", ConfigSlotTimerModel::DATA_KEY, make<ConfigSlotTimerModel>},
-        {"ConfigTaskModel", ConfigTaskModel::DATA_KEY, make<ConfigTaskModel>},
-        {"ConfigWheelRewardModel", ConfigWheelRewardModel::DATA_KEY, make<ConfigWheelRewardModel>},
-        {"SlotResultModel", SlotResultModel::DATA_KEY, make<SlotResultModel>},
-        {"UserSlotModel", UserSlotModel::DATA_KEY, make<UserSlotModel>},
-        {"UserWheelModel", UserWheelModel::DATA_KEY, make<UserWheelModel>},
-    };
-    return order;
+    return GameWiring::current().models;
 }
 
 void ModelHelper::initModeListen() {
+    if (modelOrder().empty()) engine::log::error("ModelHelper.initModeListen: no model order installed");
     for (const ModelEntry& model : modelOrder()) model.getInstance();
 }
 
 void ModelHelper::clearData() {
-    SlotResultModel::getInstance().clear();
-    UserSlotModel::getInstance().clear();
+    if (const auto& clear = GameWiring::current().clearSpinModels) clear();
 }

@@ -8,7 +8,7 @@
 //
 // The signing key and suffix are settings ("sign_key", "sign_suffix"), read from
 // Settings::current() whenever a request is signed; this class keeps no copy of them.
-// Main thread only.
+// Engine::reset() puts the context back as it was before initModelBase. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,6 +18,7 @@
 
 #include "core/HttpFields.h"
 #include "engine/Json.h"
+#include "framework/GameWiring.h"
 #include "framework/IBaseModel.h"
 
 class ModelHelper {
@@ -58,17 +59,15 @@ class ModelHelper {
 
     // One of the game's data models as initModeListen makes it: its class, the data key it
     // listens to and its getInstance.
-    struct ModelEntry {
-        const char* name;
-        const char* dataKey;
-        IBaseModel& (*getInstance)();
-    };
-    // The 23 models in the order in which initModeListen makes them.
+    using ModelEntry = ModelRow;
+    // The 23 models in the order in which initModeListen makes them: the model order that
+    // the composition root installs (framework/GameWiring.h).
     static const std::vector<ModelEntry>& modelOrder();
     // Creates the game's 23 models in modelOrder(); each subscribes to its data key as it is
     // made. Models already made are left as they are.
     void initModeListen();
-    // Empties the value objects of SlotResultModel and UserSlotModel. Nothing calls it.
+    // Empties the value objects of SlotResultModel and UserSlotModel (the root's hook).
+    // Nothing calls it.
     void clearData();
 
     // Runs the network-failure hook when set.
@@ -76,7 +75,8 @@ class ModelHelper {
 
     // Handles a reply's "error_msg" row: runs the error-row hook, pauses the heartbeat and
     // shows the row's "action_data" text (empty for null) in the alert window, whose close
-    // resumes the heartbeat. Always true: the reply's handling stops.
+    // resumes the heartbeat (the heartbeat's hooks of GameWiring). Always true: the reply's
+    // handling stops.
     bool CheckErrorBreak(const std::string& command_key, const engine::Json& rowData);
 
     // Marks "Service/update", "index/user/login" and "user/login". Nothing calls it.

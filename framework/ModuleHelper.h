@@ -1,16 +1,19 @@
 #pragma once
-// Fills the window registry at start and offers the shortcuts that open the toast, the
+// Fills the window registry at start, from the window table that the composition root
+// installs (framework/GameWiring.h), and offers the shortcuts that open the toast, the
 // alert and the confirm window with a text.
 //
 //   ModuleHelper::ShowSysMsg("请阅读并同意相关协议");
-//   ModuleHelper::ShowAlertWindow(errorText, [] { resumeHeartbeat(); });
+//   ModuleHelper::ShowAlertWindow(errorText, this, [this] { retry(); });
 //
 // Each shortcut opens its window first (loaded and shown on top), then hands the text
-// and callbacks to the window's controller.
+// and callbacks to the window's controller. A callback runs when its button is clicked,
+// while its owner (engine/Owner.h) lives.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/Owner.h"
 #include "framework/WinEnum.h"
 
 class BaseController;
@@ -19,22 +22,24 @@ class ModuleHelper {
   public:
     static ModuleHelper& getInstance();
 
-    // Registers every window of the game: its view class with the window framework and its
-    // controller with the module manager, in the order of the window table.
+    // Registers every window of the window table, in its order: the view class with the
+    // window framework (under the row's template path) and a new controller with the module
+    // manager. Each controller runs its own init(), then gets the row's id and flags.
     void initModule();
 
     static void ShowSysMsg(const std::string& str);
     static void ShowGameMsg(const std::string& str);
-    // `cb` runs when OK is clicked; may be empty.
-    static void ShowAlertWindow(const std::string& str, std::function<void()> cb = {});
-    static void ShowConfirmWindow(const std::string& str, std::function<void()> okcb = {},
-                                  std::function<void()> cancelCb = {});
+    // `cb` runs when OK is clicked (it may be empty).
+    static void ShowAlertWindow(const std::string& str, engine::Owner owner, std::function<void()> cb);
+    // An alert whose OK only closes it.
+    static void ShowAlertWindow(const std::string& str);
+    static void ShowConfirmWindow(const std::string& str, engine::Owner owner, std::function<void()> okcb,
+                                  std::function<void()> cancelCb);
+    // A confirm window whose buttons only close it.
+    static void ShowConfirmWindow(const std::string& str);
 
   private:
     ModuleHelper() = default;
-    // The view class V under the id of a new controller C; then the controller.
-    template <class C, class V>
-    void add();
 
     static inline ModuleHelper* instance = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/TypeName.h"
 
 ModuleManager::ModuleManager() {
     engine::Engine::instance().onReset([this] {
@@ -29,6 +30,11 @@ void ModuleManager::_CreateModule(std::shared_ptr<BaseController> controller) {
         return;
     }
     ctrls.put(id, std::move(controller));
+}
+
+void ModuleManager::logWrongClass(WinEnum id, const char* what, const std::type_info& wanted) {
+    engine::log::error(std::string("the ") + what + " of window " + winEnumName(id) + " is not a " +
+                       engine::readableTypeName(wanted));
 }
 
 std::shared_ptr<BaseController> ModuleManager::GetController(WinEnum flag) {
@@ -71,13 +77,9 @@ void ModuleManager::closeModule(WinEnum module_key) {
     }
     auto view = getModuleWindow(module_key);
     if (!view) return;
-    std::weak_ptr<BaseView> closing = view;
-    view->CloseViewDisAppearAni([this, module_key, closing] {
-        // Only the opening that was being closed is closed.
-        auto v = closing.lock();
-        if (!v || v->gone() || getModuleWindow(module_key) != v) return;
-        closeModuleContinue(module_key);
-    });
+    // The close belongs to this opening of the window: it is dropped with the view when the
+    // window is unloaded, and the animation is cancelled when the window is shown again.
+    view->CloseViewDisAppearAni(view.get(), [this, module_key] { closeModuleContinue(module_key); });
 }
 
 void ModuleManager::closeModuleContinue(WinEnum module_key) {

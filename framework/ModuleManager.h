@@ -5,6 +5,8 @@
 //   ModuleManager::OpenModule(WinEnum::Game_Public_AlertView);
 //   ModuleManager::CLoseModule(WinEnum::Game_Public_AlertView);
 //   auto view = ModuleManager::GetWindow(WinEnum::Game_Main_View);  // null unless loaded
+//   auto alert = ModuleManager::Open<AlertWindowView>(WinEnum::Game_Public_AlertView);
+//   auto main = ModuleManager::GetWindow<MainView>(WinEnum::Game_Main_View);
 //
 // Opening closes the window first (without animation), closes every other window when the
 // controller asks for it, counts the opening, shows the window and runs its after-open hook;
@@ -14,6 +16,7 @@
 // Engine::reset() empties the registry and restarts the count (for tests).
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 
 #include "core/EventValue.h"
 #include "framework/BaseClass.h"
@@ -36,6 +39,28 @@ class ModuleManager : public BaseClass<ModuleManager> {
     static std::shared_ptr<BaseView> GetWindow(WinEnum flag);
     std::shared_ptr<BaseView> getModuleWindow(WinEnum module_key);
 
+    // The same as the classes they are: null when nothing is registered or loaded under the
+    // id, and null (logged) when it is not a C or a V.
+    template <class C>
+    static std::shared_ptr<C> GetController(WinEnum flag) {
+        auto c = GetController(flag);
+        if (!c) return nullptr;
+        auto typed = std::dynamic_pointer_cast<C>(c);
+        if (!typed) logWrongClass(flag, "controller", typeid(C));
+        return typed;
+    }
+    template <class V>
+    static std::shared_ptr<V> GetWindow(WinEnum flag) {
+        auto c = GetController(flag);
+        return c ? c->template window<V>() : nullptr;
+    }
+    // OpenModule, then the opened window as a V.
+    template <class V>
+    static std::shared_ptr<V> Open(WinEnum moduleKey) {
+        OpenModule(moduleKey);
+        return GetWindow<V>(moduleKey);
+    }
+
     // `param` is not passed on.
     static void OpenModule(WinEnum moduleKey, const EventValue& param = {});
     void openModule(WinEnum module_key, const EventValue& param = {});
@@ -50,6 +75,7 @@ class ModuleManager : public BaseClass<ModuleManager> {
   private:
     friend BaseClass<ModuleManager>;
     ModuleManager();
+    static void logWrongClass(WinEnum id, const char* what, const std::type_info& wanted);
     std::shared_ptr<BaseController> find(WinEnum id) const;
 
     KeyedTable<WinEnum, std::shared_ptr<BaseController>> ctrls;

@@ -50,7 +50,7 @@ void ReplyHandler::operator()(bool issucc, const std::string& result) const {
         return;
     }
 
-    if (beforeAction) beforeAction();
+    beforeAction();
     logDebug(url, result);
 
     const engine::Json rows = engine::Json::parse(result, nullptr, /*allow_exceptions=*/false);

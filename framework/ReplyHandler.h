@@ -11,24 +11,26 @@
 // - A row whose listener throws is logged and skipped; the next row is handled.
 // - A body that is not JSON, not an array, or holds a row that is not an object with a text
 //   "action_key" and an "action_data" ends the handling there, logged; no completion.
-// So the completion runs exactly once when, and only when, every row was handled.
+// So the completion runs exactly once when, and only when, every row was handled, and its
+// owner still lives then (engine/Owner.h): the rows reach the models either way.
 //
 // With GameConfig::isDebug on, every answer is logged ("http url=>", "http result=>") with
 // its secrets masked (SecretMask), as is every row or body that a log line quotes.
-#include <functional>
 #include <string>
+
+#include "engine/Owner.h"
 
 class ReplyHandler {
   public:
-    ReplyHandler(std::function<void()> beforeAction, std::function<void()> cb)
+    ReplyHandler(engine::Owned<void()> beforeAction, engine::Owned<void()> cb)
         : beforeAction(std::move(beforeAction)), cb(std::move(cb)) {}
 
     // Runs before the rows of a successful answer, when set.
-    std::function<void()> beforeAction;
+    engine::Owned<void()> beforeAction;
     // The request's full address, for the debug log.
     std::string url;
     // The request's completion.
-    std::function<void()> cb;
+    engine::Owned<void()> cb;
 
     // Called once by HttpClient with its result.
     void operator()(bool issucc, const std::string& result) const;

@@ -23,16 +23,17 @@ std::vector<std::string> splitKeepingEmpty(const std::string& key) {
 
 }  // namespace
 
-void RequestBuilder::request(const std::string& key, HttpFields& datas, Completion cb,
+void RequestBuilder::request(const std::string& key, HttpFields& datas, engine::Owner owner, Completion cb,
                              Completion beforeAction, bool isShowModalRun) {
     if (!cb) throw std::invalid_argument("request \"" + key + "\" without a completion");
-    _request(key, datas, std::move(cb), std::move(beforeAction), isShowModalRun, false);
+    _request(key, datas, std::move(owner), std::move(cb), std::move(beforeAction), isShowModalRun, false);
 }
 
-void RequestBuilder::_request(const std::string& key, HttpFields& datas, Completion cb,
+void RequestBuilder::_request(const std::string& key, HttpFields& datas, engine::Owner owner, Completion cb,
                               Completion beforeAction, bool /*isShowModalRun*/, bool isResendData) {
     ModelHelper& helper = ModelHelper::getInstance();
-    ReplyHandler reply(std::move(beforeAction), std::move(cb));
+    ReplyHandler reply(engine::Owned<void()>(owner, std::move(beforeAction)),
+                       engine::Owned<void()>(owner, std::move(cb)));
     if (helper._sendBeforeAction) helper._sendBeforeAction();
     reply.url = helper.baseUrl;
 
@@ -53,7 +54,8 @@ void RequestBuilder::_request(const std::string& key, HttpFields& datas, Complet
     if (helper._sendAfterAction) helper._sendAfterAction(key);
     reply.url += "api";
     const std::string url = reply.url;
-    HttpClient::getInstance().post(url, datas, std::move(reply));
+    // The reply's rows are the models', which live for the process.
+    HttpClient::getInstance().post(url, datas, engine::Owner::none(), std::move(reply));
 }
 
 HttpFields& RequestBuilder::addExtServerData(HttpFields& datas) {

@@ -2,12 +2,14 @@
 // Turns a model's request into one signed form POST to the game server.
 //
 //   HttpFields datas{{"spin_level", 3}};
-//   RequestBuilder::request("Slot/result", datas, [] { /* the models are updated */ });
+//   RequestBuilder::request("Slot/result", datas, this, [this] { /* the models are updated */ });
 //
 // The form is the caller's table with, added to it: "module" and "action" (from the key),
 // the extra fields of ModelHelper, "server_time" (a fresh GUID, the nonce), "server_imei"
 // (the signature over the nonce) and "version". It goes to ModelHelper::baseUrl + "api";
-// the reply is handled by ReplyHandler, which runs the completion after the reply's rows.
+// the reply is handled by ReplyHandler, which runs the completion after the reply's rows,
+// while the completion's owner (engine/Owner.h) lives. The rows reach the models whatever
+// became of the owner.
 //
 // A name that the builder adds and the caller's table already holds throws
 // std::invalid_argument out of request(): nothing is posted and no completion follows.
@@ -18,6 +20,7 @@
 #include <utility>
 
 #include "core/HttpFields.h"
+#include "engine/Owner.h"
 
 class RequestBuilder {
   public:
@@ -26,13 +29,14 @@ class RequestBuilder {
     RequestBuilder() = delete;
 
     // Builds, signs and posts the request. `cb` is required: an empty one throws
-    // std::invalid_argument before anything runs. `isShowModalRun` is not read.
-    static void request(const std::string& key, HttpFields& datas, Completion cb,
+    // std::invalid_argument before anything runs. `cb` and `beforeAction` run while `owner`
+    // lives. `isShowModalRun` is not read.
+    static void request(const std::string& key, HttpFields& datas, engine::Owner owner, Completion cb,
                         Completion beforeAction = {}, bool isShowModalRun = true);
     // request() without the check of `cb`. With `isResendData` the module, action and
     // extra fields are not added (the table already carries them).
-    static void _request(const std::string& key, HttpFields& datas, Completion cb, Completion beforeAction,
-                         bool isShowModalRun, bool isResendData);
+    static void _request(const std::string& key, HttpFields& datas, engine::Owner owner, Completion cb,
+                         Completion beforeAction, bool isShowModalRun, bool isResendData);
     // Adds every extra field of ModelHelper to `datas`, in order; nothing before
     // initModelBase. Throws std::invalid_argument for a name already in `datas`.
     static HttpFields& addExtServerData(HttpFields& datas);

@@ -108,16 +108,10 @@ std::optional<int64_t> parseDateTime(const std::string& text) {
 
 }  // namespace
 
-GameSysModel::GameSysModel() : deviceTime([] { return CommonsFunc::dateTimeSecond(); }) {}
-
-void GameSysModel::initDataListener() {
-    setDataListen("DATA_GAME_SYSTEM_INFO", false, false);
-}
-
 void GameSysModel::initDataVo() {
     data = GameSysVo{};
-    GameEventManager::AddEventListener("GAME_FixedUpdate",
-                                       Listener::unowned(this, &GameSysModel::GAME_FixedUpdate));
+    GameEventManager::AddEventListener(
+        "GAME_FixedUpdate", Listener::of(engine::Owner::none(), this, &GameSysModel::GAME_FixedUpdate));
 }
 
 void GameSysModel::GAME_FixedUpdate(const EventValue& /*value*/) {
@@ -134,7 +128,7 @@ void GameSysModel::API_ServiceUpdate() {
     if (UserModel::getInstance().data.user_id < 1) return;
     // One completion shared by every heartbeat; it has nothing to do.
     static const std::function<void()> done = [] {};
-    request("Service/update", HttpFields{}, done);
+    request("Service/update", HttpFields{}, engine::Owner::none(), done);
 }
 
 void GameSysModel::updateCommandData(const engine::Json& obj) {

@@ -27,10 +27,13 @@
 #include "core/EventValue.h"
 #include "engine/Json.h"
 #include "framework/BaseModel.h"
+#include "framework/CommonsFunc.h"
 #include "models/GameSysVo.h"
 
 class GameSysModel : public BaseModel<GameSysModel> {
   public:
+    static constexpr const char* DATA_KEY = "DATA_GAME_SYSTEM_INFO";
+
     using Span = std::chrono::seconds;
 
     GameSysVo data;
@@ -44,12 +47,9 @@ class GameSysModel : public BaseModel<GameSysModel> {
     bool isPauseServerUpdate = false;
 
     // The device's clock in whole Unix seconds (CommonsFunc::dateTimeSecond); tests put a
-    // manual clock here.
-    std::function<int64_t()> deviceTime;
+    // manual clock here. It is the device's, not the model's: a reset of the model keeps it.
+    static inline std::function<int64_t()> deviceTime = [] { return CommonsFunc::dateTimeSecond(); };
 
-    GameSysModel();
-
-    void initDataListener() override;
     // Makes the record and subscribes the heartbeat to "GAME_FixedUpdate".
     void initDataVo() override;
     // Merges the row into `data`, then anchors the clock on its server_time.

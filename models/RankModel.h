@@ -16,10 +16,9 @@ class RankModel : public BaseModel<RankModel> {
 
     KeyedTable<int64_t, RankVo> ranks;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 
     // Empties `ranks`, then asks for the ranking ("Slot/rank"); the list stays empty until
     // the reply's rows arrive, and after a failed request.
-    void API_rank(std::function<void()> cb);
+    void API_rank(engine::Owner owner, std::function<void()> cb);
 };

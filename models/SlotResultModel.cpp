@@ -2,10 +2,6 @@
 
 #include "framework/UpdateStyle.h"
 
-void SlotResultModel::initDataListener() {
-    setDataListen(DATA_KEY, false, false);
-}
-
 void SlotResultModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
 }

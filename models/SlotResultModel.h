@@ -10,7 +10,6 @@ class SlotResultModel : public BaseModel<SlotResultModel> {
 
     SlotResultVo data;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
     void clear();
 };

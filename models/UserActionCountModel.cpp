@@ -1,12 +1,8 @@
 #include "models/UserActionCountModel.h"
 
+#include "core/NumberText.h"
 #include "engine/Log.h"
 #include "framework/UpdateStyle.h"
-#include "models/NumberText.h"
-
-void UserActionCountModel::initDataListener() {
-    setDataListen(DATA_KEY, false, false);
-}
 
 void UserActionCountModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::keyedMerge(datas, obj, &UserActionCountVo::flag_id);

@@ -16,7 +16,6 @@ class UserActionCountModel : public BaseModel<UserActionCountModel> {
 
     KeyedTable<std::string, UserActionCountVo> datas;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 
     // The count of `flag_id`; 0 for a flag never received, and 0 with an error line when its

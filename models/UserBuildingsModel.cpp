@@ -6,16 +6,14 @@
 #include "framework/UpdateStyle.h"
 #include "models/config/ConfigMapModel.h"
 
-void UserBuildingsModel::initDataListener() {
-    setDataListen(DATA_KEY, false, false);
-}
-
 void UserBuildingsModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
 }
 
-void UserBuildingsModel::API_upBuilding(const std::string& building_type, std::function<void()> cb) {
-    request("Buildings/upBuildings", HttpFields{{"building_type", building_type}}, std::move(cb));
+void UserBuildingsModel::API_upBuilding(const std::string& building_type, engine::Owner owner,
+                                        std::function<void()> cb) {
+    request("Buildings/upBuildings", HttpFields{{"building_type", building_type}}, std::move(owner),
+            std::move(cb));
 }
 
 int64_t UserBuildingsModel::getNextBuildingPirce(const std::optional<std::string>& buildingType,

@@ -16,11 +16,10 @@ class UserBuildingsModel : public BaseModel<UserBuildingsModel> {
 
     UserBuildingsVo data;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 
     // "Buildings/upBuildings" with "building_type", the letter "a" to "e".
-    void API_upBuilding(const std::string& building_type, std::function<void()> cb);
+    void API_upBuilding(const std::string& building_type, engine::Owner owner, std::function<void()> cb);
 
     // The gold price of building "a" to "e" (exact letters) in the current city, from the
     // "CONFIG_MAP" entry of `city_id`; the same at every level, so `level` is not read. Any

@@ -15,10 +15,9 @@ class UserEnemyResultModel : public BaseModel<UserEnemyResultModel> {
 
     UserEnemyResultVo data;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 
     // "Slot/enemy" with "type" ("attack" with seat 0, or "stole" with the seat 1 to 4) and
     // "seat".
-    void API_enemy(const std::string& type, int32_t seat, std::function<void()> cb);
+    void API_enemy(const std::string& type, int32_t seat, engine::Owner owner, std::function<void()> cb);
 };

@@ -1,9 +1,9 @@
 #include "models/UserModel.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "core/HttpFields.h"
+#include "core/NumberText.h"
 #include "framework/CommonsFunc.h"
 #include "framework/ModelHelper.h"
 #include "framework/UpdateStyle.h"
@@ -16,26 +16,15 @@ bool isEmptyKey(const std::optional<std::string>& key) {
     return !key || key->empty();
 }
 
-std::optional<int32_t> keyNumber(const std::string& key) {
-    int32_t n = 0;
-    auto r = std::from_chars(key.data(), key.data() + key.size(), n);
-    if (r.ec != std::errc{} || r.ptr != key.data() + key.size()) return std::nullopt;
-    return n;
-}
-
 // Whether the stored key `k` is older than the day key `than`.
 bool isOlder(const std::string& k, const std::string& than) {
-    const auto a = keyNumber(k);
+    const auto a = NumberText::whole<int32_t>(k, NumberText::Form::Exact);
     if (!a) return true;
-    const auto b = keyNumber(than);
+    const auto b = NumberText::whole<int32_t>(than, NumberText::Form::Exact);
     return b && *a < *b;
 }
 
 }  // namespace
-
-void UserModel::initDataListener() {
-    setDataListen("DATA_USER", false, false);
-}
 
 void UserModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
@@ -43,36 +32,41 @@ void UserModel::updateCommandData(const engine::Json& obj) {
 
 void UserModel::API_Login(const std::string& platform_uid, const std::string& device_type,
                           const std::string& device_id, const std::string& channel_id,
-                          const std::string& package_name, bool is_visual, std::function<void()> cb) {
+                          const std::string& package_name, bool is_visual, engine::Owner owner,
+                          std::function<void()> cb) {
     HttpFields datas{
         {"platform_uid", platform_uid}, {"device_type", device_type},
         {"device_id", device_id},       {"channel_id", channel_id},
         {"package_name", package_name}, {"is_visual", int64_t(is_visual ? 1 : 0)},
     };
     if (!cb) throw std::invalid_argument("API_Login without a completion");
-    request("User/login", datas, [cb = std::move(cb)] {
-        ModelHelper& helper = ModelHelper::getInstance();
-        helper.setExtHash("user_id", std::to_string(UserModel::getInstance().data.user_id));
-        // An absent key stays absent: no "pass_key" field is sent then.
-        helper.setExtHash("pass_key", UserSessionModel::getInstance().data.pass_key);
-        cb();
-    });
+    // The session's fields are this model's business whatever became of the caller.
+    request("User/login", datas, engine::Owner::none(),
+            [done = engine::Owned<void()>(std::move(owner), std::move(cb))] {
+                ModelHelper& helper = ModelHelper::getInstance();
+                helper.setExtHash("user_id", std::to_string(UserModel::getInstance().data.user_id));
+                // An absent key stays absent: no "pass_key" field is sent then.
+                helper.setExtHash("pass_key", UserSessionModel::getInstance().data.pass_key);
+                done();
+            });
 }
 
-void UserModel::API_DAILY(std::function<void()> cb) {
-    request("User/daily_sign", HttpFields{}, std::move(cb));
+void UserModel::API_DAILY(engine::Owner owner, std::function<void()> cb) {
+    request("User/daily_sign", HttpFields{}, std::move(owner), std::move(cb));
 }
 
-void UserModel::API_IdCheck(const std::string& name, const std::string& id_number, std::function<void()> cb) {
-    request("User/id_valide", HttpFields{{"id_name", name}, {"id_number", id_number}}, std::move(cb));
+void UserModel::API_IdCheck(const std::string& name, const std::string& id_number, engine::Owner owner,
+                            std::function<void()> cb) {
+    request("User/id_valide", HttpFields{{"id_name", name}, {"id_number", id_number}}, std::move(owner),
+            std::move(cb));
 }
 
-void UserModel::API_ADData(std::function<void()> cb) {
-    request("User/ad_data", HttpFields{}, std::move(cb));
+void UserModel::API_ADData(engine::Owner owner, std::function<void()> cb) {
+    request("User/ad_data", HttpFields{}, std::move(owner), std::move(cb));
 }
 
-void UserModel::API_quickmake(std::function<void()> cb) {
-    request("User/quick_make", HttpFields{}, std::move(cb));
+void UserModel::API_quickmake(engine::Owner owner, std::function<void()> cb) {
+    request("User/quick_make", HttpFields{}, std::move(owner), std::move(cb));
 }
 
 bool UserModel::isDailyTaskInToDay() {

@@ -20,6 +20,8 @@
 
 class UserModel : public BaseModel<UserModel> {
   public:
+    static constexpr const char* DATA_KEY = "DATA_USER";
+
     // Day states of the check-in: signed, claimable now, not yet reachable.
     static constexpr int32_t DAY_SIGNED = -1;
     static constexpr int32_t DAY_CLAIMABLE = 0;
@@ -27,25 +29,27 @@ class UserModel : public BaseModel<UserModel> {
 
     UserVo data;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 
-    // Requests. Each completion runs once the reply's rows have reached the models, and never
-    // after a failed request or a reply stopped by an error row; it must be given.
+    // Requests. Each completion runs once the reply's rows have reached the models, while its
+    // owner lives (engine/Owner.h), and never after a failed request or a reply stopped by an
+    // error row; it must be given.
 
     // "User/login". Its completion first makes "user_id" (this account's id) and "pass_key"
     // (the session's key) extra fields of every later request, then runs `cb`.
     void API_Login(const std::string& platform_uid, const std::string& device_type,
                    const std::string& device_id, const std::string& channel_id,
-                   const std::string& package_name, bool is_visual, std::function<void()> cb);
+                   const std::string& package_name, bool is_visual, engine::Owner owner,
+                   std::function<void()> cb);
     // "User/daily_sign": the server decides which day is signed.
-    void API_DAILY(std::function<void()> cb);
+    void API_DAILY(engine::Owner owner, std::function<void()> cb);
     // "User/id_valide" with the real-name form's name and ID number.
-    void API_IdCheck(const std::string& name, const std::string& id_number, std::function<void()> cb);
+    void API_IdCheck(const std::string& name, const std::string& id_number, engine::Owner owner,
+                     std::function<void()> cb);
     // "User/ad_data": the ad placement and configuration tables, before login.
-    void API_ADData(std::function<void()> cb);
+    void API_ADData(engine::Owner owner, std::function<void()> cb);
     // "User/quick_make"; nothing in the game sends it.
-    void API_quickmake(std::function<void()> cb);
+    void API_quickmake(engine::Owner owner, std::function<void()> cb);
 
     // True when no sign-in is stored or the last one is older than today.
     bool isDailyTaskInToDay();

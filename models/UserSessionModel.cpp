@@ -2,10 +2,6 @@
 
 #include "framework/UpdateStyle.h"
 
-void UserSessionModel::initDataListener() {
-    setDataListen("DATA_USER_SESSION", false, false);
-}
-
 void UserSessionModel::initDataVo() {
     data = UserSessionVo{};
 }

@@ -7,9 +7,10 @@
 
 class UserSessionModel : public BaseModel<UserSessionModel> {
   public:
+    static constexpr const char* DATA_KEY = "DATA_USER_SESSION";
+
     UserSessionVo data;
 
-    void initDataListener() override;
     void initDataVo() override;
     void updateCommandData(const engine::Json& obj) override;
 };

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/NumberText.h"
 #include "engine/Log.h"
 #include "framework/UpdateStyle.h"
 #include "models/GameSysModel.h"
-#include "models/NumberText.h"
 #include "models/config/ConfigGameModel.h"
 #include "models/config/ConfigSlotTimerModel.h"
 
@@ -26,20 +26,16 @@ std::optional<int32_t> spinsNeeded(const std::optional<std::string>& condition) 
 
 }  // namespace
 
-void UserSlotModel::initDataListener() {
-    setDataListen(DATA_KEY, false, false);
-}
-
 void UserSlotModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
 }
 
-void UserSlotModel::API_result(int32_t spin_level, std::function<void()> cb) {
-    request("Slot/result", HttpFields{{"spin_level", int64_t(spin_level)}}, std::move(cb));
+void UserSlotModel::API_result(int32_t spin_level, engine::Owner owner, std::function<void()> cb) {
+    request("Slot/result", HttpFields{{"spin_level", int64_t(spin_level)}}, std::move(owner), std::move(cb));
 }
 
-void UserSlotModel::API_reconvertSpin(std::function<void()> cb) {
-    request("Slot/reconvertSpin", HttpFields{}, std::move(cb));
+void UserSlotModel::API_reconvertSpin(engine::Owner owner, std::function<void()> cb) {
+    request("Slot/reconvertSpin", HttpFields{}, std::move(owner), std::move(cb));
 }
 
 int64_t UserSlotModel::hasConvertSpins() const {

@@ -22,13 +22,12 @@ class UserSlotModel : public BaseModel<UserSlotModel> {
     int32_t min_level = 0;
     int32_t max_level = 0;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 
     // "Slot/result" with "spin_level": one spin; `cb` runs once the reply's rows are applied.
-    void API_result(int32_t spin_level, std::function<void()> cb);
+    void API_result(int32_t spin_level, engine::Owner owner, std::function<void()> cb);
     // "Slot/reconvertSpin": credits the regenerated spins.
-    void API_reconvertSpin(std::function<void()> cb);
+    void API_reconvertSpin(engine::Owner owner, std::function<void()> cb);
 
     // Spins regenerated and not yet credited: whole steps of "CONFIG_GAME" Id 4 minutes since
     // `convert_time` on the server clock, each worth Id 5 spins, never past the spin cap

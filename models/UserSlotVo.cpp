@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/NumberText.h"
 #include "engine/Log.h"
-#include "models/NumberText.h"
 
 namespace {
 

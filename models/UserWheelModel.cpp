@@ -4,14 +4,10 @@
 
 #include "framework/UpdateStyle.h"
 
-void UserWheelModel::initDataListener() {
-    setDataListen(DATA_KEY, false, false);
-}
-
 void UserWheelModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
 }
 
-void UserWheelModel::API_wheel(std::function<void()> cb) {
-    request("Advideo/wheel_reward", HttpFields{}, std::move(cb));
+void UserWheelModel::API_wheel(engine::Owner owner, std::function<void()> cb) {
+    request("Advideo/wheel_reward", HttpFields{}, std::move(owner), std::move(cb));
 }

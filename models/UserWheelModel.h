@@ -12,9 +12,8 @@ class UserWheelModel : public BaseModel<UserWheelModel> {
 
     UserWheelVo data;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 
     // "Advideo/wheel_reward". Nothing calls it.
-    void API_wheel(std::function<void()> cb);
+    void API_wheel(engine::Owner owner, std::function<void()> cb);
 };

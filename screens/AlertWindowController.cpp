@@ -2,12 +2,6 @@
 
 #include "screens/AlertWindowView.h"
 
-AlertWindowController::AlertWindowController() {
-    controller_name = WinEnum::Game_Public_AlertView;
-    isCLoseAndUnloader = true;
-}
-
-void AlertWindowController::showMsg(const std::string& str, std::function<void()> cb) {
-    if (auto view = std::dynamic_pointer_cast<AlertWindowView>(getWindow()))
-        view->setWindowParams(str, std::move(cb));
+void AlertWindowController::showMsg(const std::string& str, engine::Owned<void()> cb) {
+    if (auto view = window<AlertWindowView>()) view->setWindowParams(str, std::move(cb));
 }

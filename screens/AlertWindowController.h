@@ -1,12 +1,12 @@
 #pragma once
-#include <functional>
+// The alert's controller: the dialog shortcut ModuleHelper::ShowAlertWindow hands it the text
+// and the OK callback.
 #include <string>
 
 #include "framework/BaseController.h"
+#include "framework/IDialogControllers.h"
 
-class AlertWindowController : public BaseController {
+class AlertWindowController : public BaseController, public IAlertController {
   public:
-    AlertWindowController();
-    // The alert's text becomes `str` and OK runs `cb`.
-    void showMsg(const std::string& str, std::function<void()> cb);
+    void showMsg(const std::string& str, engine::Owned<void()> cb) override;
 };

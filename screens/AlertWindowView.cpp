@@ -2,7 +2,7 @@
 
 #include "framework/ModuleManager.h"
 
-AlertWindowView::AlertWindowView() : BaseView("Windows/SlotPublic/AlertWindowView") {
+AlertWindowView::AlertWindowView() {
     bindChild("bg/Desc", desc);
 }
 
@@ -11,16 +11,16 @@ void AlertWindowView::Init() {
     AddEventListener("CLICK_ALERT_WINDOW_OK", Listener::of(this, &AlertWindowView::onClickOk));
 }
 
-void AlertWindowView::setWindowParams(const std::string& str, std::function<void()> cb) {
+void AlertWindowView::setWindowParams(const std::string& str, engine::Owned<void()> cb) {
     desc->setText(str);
     okAction = std::move(cb);
 }
 
 void AlertWindowView::onClickOk(const EventValue&) {
     auto keep = shared_from_this();  // the callback may unload this window
-    if (okAction) okAction();
+    okAction();
     // A callback that closed this alert, or opened a new one in its place, has done the
     // closing; the new alert must stay.
-    if (gone()) return;
+    if (!alive()) return;
     ModuleManager::CLoseModule(WinEnum::Game_Public_AlertView);
 }

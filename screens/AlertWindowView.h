@@ -1,9 +1,9 @@
 #pragma once
 // The alert: a text and an OK button (raising "CLICK_ALERT_WINDOW_OK"); OK runs the
-// callback, if any, and closes the window.
-#include <functional>
+// callback, if any (while its owner lives), and closes the window.
 #include <string>
 
+#include "engine/Owner.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "framework/BaseView.h"
@@ -13,10 +13,10 @@ class AlertWindowView : public BaseView {
     AlertWindowView();
 
     engine::Ref<engine::ui::Text> desc;
-    std::function<void()> okAction;
+    engine::Owned<void()> okAction;
 
     void Init() override;
-    void setWindowParams(const std::string& str, std::function<void()> cb);
+    void setWindowParams(const std::string& str, engine::Owned<void()> cb);
 
   private:
     void onClickOk(const EventValue& value);

@@ -1,13 +1,13 @@
 #pragma once
-#include <functional>
+// The confirm window's controller: the dialog shortcut ModuleHelper::ShowConfirmWindow hands
+// it the text and the two callbacks.
 #include <string>
 
 #include "framework/BaseController.h"
+#include "framework/IDialogControllers.h"
 
-class ConfirmWindowController : public BaseController {
+class ConfirmWindowController : public BaseController, public IConfirmController {
   public:
-    ConfirmWindowController();
     void init() override;
-    // The confirm's text becomes `str`; OK runs `okcb`, cancel `cancelCb`.
-    void showMsg(const std::string& str, std::function<void()> okcb, std::function<void()> cancelCb);
+    void showMsg(const std::string& str, engine::Owned<void()> okcb, engine::Owned<void()> cancelCb) override;
 };

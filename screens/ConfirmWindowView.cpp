@@ -2,7 +2,7 @@
 
 #include "framework/ModuleManager.h"
 
-ConfirmWindowView::ConfirmWindowView() : BaseView("Windows/SlotPublic/ConfirmWindowView") {
+ConfirmWindowView::ConfirmWindowView() {
     bindChild("bg/desc", desc);
 }
 
@@ -11,8 +11,8 @@ void ConfirmWindowView::Init() {
     AddEventListener("CLICK_CONFIRM_WINDOW_BTN", Listener::of(this, &ConfirmWindowView::onClickButton));
 }
 
-void ConfirmWindowView::setWindowParams(const std::string& str, std::function<void()> okcb,
-                                        std::function<void()> cancelCb) {
+void ConfirmWindowView::setWindowParams(const std::string& str, engine::Owned<void()> okcb,
+                                        engine::Owned<void()> cancelCb) {
     desc->setText(str);
     okAction = std::move(okcb);
     cancelAction = std::move(cancelCb);
@@ -21,12 +21,12 @@ void ConfirmWindowView::setWindowParams(const std::string& str, std::function<vo
 void ConfirmWindowView::onClickButton(const EventValue& value) {
     auto keep = shared_from_this();  // a callback may unload this window
     const std::string& which = value.text();
-    if (which == "1" && okAction)
+    if (which == "1")
         okAction();
-    else if (which == "2" && cancelAction)
+    else if (which == "2")
         cancelAction();
     // A callback that closed this window, or opened a new one in its place, has done the
     // closing.
-    if (gone()) return;
+    if (!alive()) return;
     ModuleManager::CLoseModule(WinEnum::Game_Public_ConfirmWindow_View);
 }

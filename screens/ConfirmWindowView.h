@@ -1,10 +1,10 @@
 #pragma once
 // The confirm window: a text, an OK and a cancel button, both raising
 // "CLICK_CONFIRM_WINDOW_BTN" (with "1" and "2"); each runs its callback, if any, and the
-// window closes after any click.
-#include <functional>
+// window closes after any click. A callback runs while its owner lives.
 #include <string>
 
+#include "engine/Owner.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "framework/BaseView.h"
@@ -14,11 +14,11 @@ class ConfirmWindowView : public BaseView {
     ConfirmWindowView();
 
     engine::Ref<engine::ui::Text> desc;
-    std::function<void()> okAction;
-    std::function<void()> cancelAction;
+    engine::Owned<void()> okAction;
+    engine::Owned<void()> cancelAction;
 
     void Init() override;
-    void setWindowParams(const std::string& str, std::function<void()> okcb, std::function<void()> cancelCb);
+    void setWindowParams(const std::string& str, engine::Owned<void()> okcb, engine::Owned<void()> cancelCb);
 
   private:
     void onClickButton(const EventValue& value);

@@ -1,13 +1,13 @@
 #pragma once
 // The toast's controller: the one window that stays loaded when it closes, shown without
-// the pop-in.
+// the pop-in (its row in the window table).
 #include <string>
 
 #include "framework/BaseController.h"
+#include "framework/IDialogControllers.h"
 
-class PrommptController : public BaseController {
+class PrommptController : public BaseController, public IPromptController {
   public:
-    PrommptController();
-    void showSysMsg(const std::string& str);
-    void showGameMsg(const std::string& str);
+    void showSysMsg(const std::string& str) override;
+    void showGameMsg(const std::string& str) override;
 };

@@ -30,7 +30,7 @@ struct HttpTransport::Transfer {
     CURL* easy = nullptr;
     curl_mime* mime = nullptr;
     curl_slist* headers = nullptr;
-    Completion done;
+    Owned<void(const HttpResponse&)> done;
     std::string received;
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -132,18 +132,18 @@ std::string HttpTransport::checkUrl(const std::string& url) {
     return reason;
 }
 
-HttpTransport::RequestId HttpTransport::post(HttpRequest request, Completion done) {
+HttpTransport::RequestId HttpTransport::post(HttpRequest request, Owner owner, Completion done) {
     const RequestId id = nextId_++;
     if (std::string why = checkUrl(request.url); !why.empty()) {
         ended_.emplace_back(
-            std::move(done),
+            Owned<void(const HttpResponse&)>(std::move(owner), std::move(done)),
             HttpResponse{HttpState::Error, 0, {}, "invalid address \"" + request.url + "\": " + why});
         return id;
     }
 
     auto t = std::make_unique<Transfer>();
     t->id = id;
-    t->done = std::move(done);
+    t->done = Owned<void(const HttpResponse&)>(std::move(owner), std::move(done));
     t->easy = curl_easy_init();
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());

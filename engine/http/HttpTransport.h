@@ -4,8 +4,9 @@
 // Every request ends: a connect limit applies per request when set, and a total limit
 // always does (kDefaultTotalTimeout unless the request sets a shorter or longer one).
 // Each request's completion runs exactly once, on the main thread, in the engine's Http
-// phase of a later frame, never inside the call that started it. Completions arrive in
-// the order the requests end, not the order they were sent.
+// phase of a later frame, never inside the call that started it, unless its owner
+// (engine/Owner.h) is gone by then: then it is dropped uncalled. Completions arrive in the
+// order the requests end, not the order they were sent.
 //
 // An address that is not an absolute http or https URL is refused at once: nothing is
 // sent, and the completion still runs once, asynchronously, with the state Error.
@@ -24,6 +25,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/Owner.h"
 
 namespace engine {
 
@@ -72,8 +75,8 @@ class HttpTransport {
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
 
-    // Starts a POST and returns at once.
-    RequestId post(HttpRequest request, Completion done);
+    // Starts a POST and returns at once; `done` runs when it ends, while `owner` lives.
+    RequestId post(HttpRequest request, Owner owner, Completion done);
     // Ends a request in flight; its completion runs at the next poll with Aborted.
     // Does nothing for a request that has already ended.
     void abort(RequestId id);
@@ -102,7 +105,7 @@ class HttpTransport {
     void* multi_ = nullptr;  // CURLM*
     std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
     // Ended requests whose completions wait for the next poll, in the order they ended.
-    std::deque<std::pair<Completion, HttpResponse>> ended_;
+    std::deque<std::pair<Owned<void(const HttpResponse&)>, HttpResponse>> ended_;
     RequestId nextId_ = 1;
     uint64_t generation_ = 0;  // bumped by every reset
 };

@@ -31,7 +31,7 @@ void Node::goTo(double time) {
         if (time < delay - kEpsilon) return;  // still waiting
         const bool entering = prev == kBeforeStart || prev < delay - kEpsilon;
         moveForward(entering ? 0 : prev - delay, time - delay, entering);
-        if (!killed && time >= end && onComplete) {
+        if (!killed && time >= end) {
             auto cb = onComplete;  // the callback may replace or release it
             cb();
         }

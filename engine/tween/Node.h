@@ -31,8 +31,10 @@ class Node {
     int loops = 1;  // 0 and 1 play once; a negative count repeats forever
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
-    Owner target;
-    std::function<void()> onComplete;
+    // What the tween belongs to: once it is gone the tween stops without completing.
+    Owner target = Owner::none();
+    // Runs at the end while its own owner lives.
+    Owned<void()> onComplete;
 
     // Length of one cycle, in seconds.
     virtual double cycleDuration() const = 0;
@@ -48,7 +50,7 @@ class Node {
     // Back to before the start, without rendering; captured start values are kept.
     virtual void rewind() { elapsed_ = kBeforeStart; }
     // Drops every function and child, so that no reference cycle outlives the node.
-    virtual void release() { onComplete = nullptr; }
+    virtual void release() { onComplete = {}; }
 
     double elapsed() const { return elapsed_; }
     bool started() const { return elapsed_ != kBeforeStart; }

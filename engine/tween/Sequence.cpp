@@ -54,9 +54,9 @@ Sequence& Sequence::prependInterval(double seconds) {
     return *this;
 }
 
-Sequence sequence() {
+Sequence sequence(Owner owner) {
     auto node = std::make_shared<detail::SequenceNode>();
-    detail::start(node);
+    detail::start(node, std::move(owner));
     return Sequence(std::move(node));
 }
 

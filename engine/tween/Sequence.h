@@ -1,7 +1,7 @@
 #pragma once
 // A sequence: tweens and callbacks placed on one timeline, played as one tween.
 //
-//   auto s = tween::sequence();
+//   auto s = tween::sequence(this);  // owned by this component
 //   s.append(a)              // a starts where the timeline currently ends
 //    .join(b)                // b starts with the last appended or inserted tween
 //    .appendInterval(0.5)    // the timeline ends 0.5 s later
@@ -12,8 +12,8 @@
 //
 // A tween handed to a sequence leaves the engine's list and is played by the sequence;
 // it must not have started, and it cannot loop forever. The sequence is dropped, without
-// completing, once its own target or any target of a tween in it is gone; give it a
-// target (setTarget) when its callbacks reach an object that none of its tweens moves.
+// completing, once its owner or the owner of any tween in it is gone, so its callbacks run
+// only while its owner lives: make the sequence's owner what the callbacks reach.
 #include <functional>
 
 #include "engine/tween/SequenceNode.h"
@@ -39,17 +39,18 @@ class Sequence : public Tween {
     Sequence& setLoops(int loops, LoopType type = LoopType::Restart) {
         return Tween::setLoops(loops, type), *this;
     }
-    Sequence& setTarget(Owner target) { return Tween::setTarget(std::move(target)), *this; }
-    Sequence& onComplete(std::function<void()> fn) { return Tween::onComplete(std::move(fn)), *this; }
+    Sequence& onComplete(Owner owner, std::function<void()> fn) {
+        return Tween::onComplete(std::move(owner), std::move(fn)), *this;
+    }
 
   private:
-    friend Sequence sequence();
+    friend Sequence sequence(Owner owner);
     explicit Sequence(std::shared_ptr<detail::SequenceNode> node);
     detail::SequenceNode* seq() const;
     void place(double at, const Tween& tween, const char* what);
 };
 
-// A new, empty sequence; it starts in the next frame like any tween.
-Sequence sequence();
+// A new, empty sequence owned by `owner`; it starts in the next frame like any tween.
+Sequence sequence(Owner owner);
 
 }  // namespace engine::tween

@@ -7,8 +7,9 @@ namespace engine::tween {
 
 namespace {
 
-// A getter and a setter on one field of a live object's transform. Both hold the object
-// weakly and do nothing once it is destroyed.
+// A getter and a setter on one field of the object's transform, in a tween owned by the
+// object. Both hold the object weakly: a callback earlier in the same frame may have
+// destroyed it at once.
 template <class T, class Field>
 Tween fieldTween(GameObject* object, T end, double seconds, const char* what, Field field) {
     if (!object) {
@@ -18,13 +19,13 @@ Tween fieldTween(GameObject* object, T end, double seconds, const char* what, Fi
     std::weak_ptr<GameObject> weak = object->weak();
     auto getter = [weak, field]() -> T {
         auto o = weak.lock();
-        return o && !o->destroyed() ? field(o->transform()) : T{};
+        return o && o->alive() ? field(o->transform()) : T{};
     };
     auto setter = [weak, field](const T& v) {
         auto o = weak.lock();
-        if (o && !o->destroyed()) field(o->transform()) = v;
+        if (o && o->alive()) field(o->transform()) = v;
     };
-    return to<T>(getter, setter, end, seconds).setTarget(Owner(weak));
+    return to<T>(Owner(weak), getter, setter, end, seconds);
 }
 
 }  // namespace
@@ -86,15 +87,15 @@ Tween localPath(GameObject* object, std::vector<Vec3> waypoints, double seconds,
     std::weak_ptr<GameObject> weak = object->weak();
     auto getter = [weak]() -> Vec3 {
         auto o = weak.lock();
-        return o && !o->destroyed() ? o->transform().localPosition : Vec3{};
+        return o && o->alive() ? o->transform().localPosition : Vec3{};
     };
     auto setter = [weak](const Vec3& v) {
         auto o = weak.lock();
-        if (o && !o->destroyed()) o->transform().localPosition = v;
+        if (o && o->alive()) o->transform().localPosition = v;
     };
     auto node = std::make_shared<detail::PathTweener>(getter, setter, std::move(waypoints), seconds, type,
                                                       resolution);
-    return detail::start(node).setTarget(Owner(weak));
+    return detail::start(node, Owner(weak));
 }
 
 }  // namespace engine::tween

@@ -1,5 +1,5 @@
 #pragma once
-// Tweens of an object's transform. Each is tied to the object: it stops, without
+// Tweens of an object's transform. Each is owned by the object: it stops, without
 // completing, once the object is destroyed. A null object gives an empty tween (logged).
 // Rotations interpolate the Euler angles as given (no wrapping to the shortest turn).
 #include <vector>

@@ -42,7 +42,7 @@ void Tween::complete() {
     keep->paused = false;
     keep->goTo(end);
     if (keep->killed) return;
-    if (std::isinf(keep->span()) && keep->onComplete) {
+    if (std::isinf(keep->span())) {
         auto cb = keep->onComplete;
         cb();
     }
@@ -89,18 +89,14 @@ Tween& Tween::setLoops(int loops, LoopType type) {
     return *this;
 }
 
-Tween& Tween::setTarget(Owner target) {
-    if (node_) node_->target = std::move(target);
-    return *this;
-}
-
-Tween& Tween::onComplete(std::function<void()> fn) {
-    if (node_) node_->onComplete = std::move(fn);
+Tween& Tween::onComplete(Owner owner, std::function<void()> fn) {
+    if (node_) node_->onComplete = Owned<void()>(std::move(owner), std::move(fn));
     return *this;
 }
 
 namespace detail {
-Tween start(std::shared_ptr<Node> node) {
+Tween start(std::shared_ptr<Node> node, Owner target) {
+    node->target = std::move(target);
     Manager::instance().add(node);
     return Tween(std::move(node));
 }

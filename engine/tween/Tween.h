@@ -1,16 +1,18 @@
 #pragma once
 // Tweens: values moved over game time, driven by the engine clock.
 //
-//   tween::to(getter, setter, end, seconds)       a value from its current state to `end`
-//   tween::value(start, end, seconds, setter)     a value from a fixed start
+//   tween::to(this, getter, setter, end, seconds)      a value from its current state to `end`
+//   tween::value(this, start, end, seconds, setter)    a value from a fixed start
 //   .setEase(Ease::OutBack).setDelay(0.2).setLoops(2, LoopType::Yoyo)
-//   .setTarget(owner).onComplete([] { ... })
+//   .onComplete(this, [this] { ... })
 //
 // A tween starts by itself in the next frame's Tweens phase and is dropped when it ends.
-// A tween tied to a target (an Owner: object, component or token; the transform helpers
-// tie theirs to the object) is dropped, without completing, once the target is gone.
-// `Tween` is a handle: copies refer to the same tween, and an empty or finished handle is
-// harmless to use. Settings must be made before the tween first moves.
+// Every tween belongs to an owner (engine/Owner.h), given when it is made: the first
+// argument of to() and value(), the object or component of the transform and UI helpers.
+// Once the owner is gone the tween is dropped without completing, so its getter and setter
+// never run on a dead object. A completion has an owner of its own and runs only while
+// both live. `Tween` is a handle: copies refer to the same tween, and an empty or finished
+// handle is harmless to use. Settings must be made before the tween first moves.
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -50,8 +52,8 @@ class Tween {
     Tween& setEase(Ease ease);
     Tween& setDelay(double seconds);
     Tween& setLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& setTarget(Owner target);
-    Tween& onComplete(std::function<void()> fn);
+    // Runs `fn` when the tween reaches its end (or is completed), while `owner` lives.
+    Tween& onComplete(Owner owner, std::function<void()> fn);
 
     const std::shared_ptr<detail::Node>& node() const { return node_; }
 
@@ -63,22 +65,26 @@ class Tween {
 };
 
 namespace detail {
-Tween start(std::shared_ptr<Node> node);
-}
+// Hands `node`, owned by `target`, to the tween manager.
+Tween start(std::shared_ptr<Node> node, Owner target);
+}  // namespace detail
 
 // A tween of any interpolable value (float, Vec2, Vec3, Color) from its value when the
-// tween starts to `end`. T is taken from `end` (write 1.f, not 1).
+// tween starts to `end`, owned by `target`. T is taken from `end` (write 1.f, not 1).
 template <class T>
-Tween to(std::type_identity_t<std::function<T()>> getter,
+Tween to(Owner target, std::type_identity_t<std::function<T()>> getter,
          std::type_identity_t<std::function<void(const T&)>> setter, T end, double seconds) {
     return detail::start(
-        std::make_shared<detail::Tweener<T>>(std::move(getter), std::move(setter), end, seconds));
+        std::make_shared<detail::Tweener<T>>(std::move(getter), std::move(setter), end, seconds),
+        std::move(target));
 }
 
-// A tween from a fixed `start` to `end`, handing each value to `setter`.
+// A tween from a fixed `start` to `end`, handing each value to `setter`, owned by `target`.
 template <class T>
-Tween value(T start, T end, double seconds, std::type_identity_t<std::function<void(const T&)>> setter) {
-    return detail::start(std::make_shared<detail::Tweener<T>>(start, std::move(setter), end, seconds));
+Tween value(Owner target, T start, T end, double seconds,
+            std::type_identity_t<std::function<void(const T&)>> setter) {
+    return detail::start(std::make_shared<detail::Tweener<T>>(start, std::move(setter), end, seconds),
+                         std::move(target));
 }
 
 // Tweens that are running or waiting (not those inside sequences).

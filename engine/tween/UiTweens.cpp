@@ -6,7 +6,8 @@ namespace engine::tween {
 
 namespace {
 
-// A getter and a setter on a live component; both do nothing once it is destroyed.
+// A getter and a setter on the component, in a tween owned by it; both do nothing once
+// it is gone (a callback earlier in the same frame may have destroyed it at once).
 template <class C, class T, class Get, class Set>
 Tween componentTween(C* component, T end, double seconds, const char* what, Get get, Set set) {
     if (!component) {
@@ -16,7 +17,7 @@ Tween componentTween(C* component, T end, double seconds, const char* what, Get 
     std::weak_ptr<Component> weak = component->weak_from_this();
     auto live = [weak]() -> std::shared_ptr<C> {
         auto c = std::static_pointer_cast<C>(weak.lock());
-        return c && !c->destroyed() ? c : nullptr;
+        return c && c->alive() ? c : nullptr;
     };
     auto getter = [live, get]() -> T {
         auto c = live();
@@ -25,7 +26,7 @@ Tween componentTween(C* component, T end, double seconds, const char* what, Get 
     auto setter = [live, set](const T& v) {
         if (auto c = live()) set(*c, v);
     };
-    return to<T>(getter, setter, end, seconds).setTarget(Owner(weak));
+    return to<T>(Owner(weak), getter, setter, end, seconds);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Tweens of UI graphics: an image's fill amount, a graphic's (image or text) colour or
-// alpha alone. Each is tied to its component: it stops, without completing, once the
+// alpha alone. Each is owned by its component: it stops, without completing, once the
 // component or its object is destroyed. A null component gives an empty tween (logged).
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"

@@ -1,9 +1,5 @@
 #include "engine/window/View.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "engine/window/Template.h"
 
 namespace engine {
@@ -14,14 +10,6 @@ void View::bindChild(const std::string& path, Ref<GameObject>& field) {
                              *target = Ref<GameObject>(child.weak());
                              return true;
                          }});
-}
-
-std::string View::readableTypeName(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : type.name();
-    std::free(name);
-    return out;
 }
 
 bool View::build(const std::shared_ptr<View>& view, GameObject* parent, const std::string& who,

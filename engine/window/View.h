@@ -29,6 +29,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/TypeName.h"
 
 namespace engine {
 
@@ -92,7 +93,8 @@ class View : public Component {
 
   private:
     friend class WindowManager;
-    static std::string readableTypeName(const std::type_info& type);
+    // Used by the window manager before the first load when the registration names the path.
+    void setTemplatePath(std::string path) { templatePath_ = std::move(path); }
 
     struct Binding {
         std::string path;

@@ -1,6 +1,11 @@
 #pragma once
 // A window: a view that the window manager loads, shows, closes and unloads by an integer id.
 // Its root sits on a layer while it is shown, and stays there, inactive, while closed.
+// Unloading ends its life at once (alive() is false from then on, so nothing it owns runs
+// again); the engine destroys its objects at the end of that frame.
+//
+// A window's template path is normally given where the window is registered
+// (WindowManager::add); a view that names its own in its constructor keeps that one.
 #include <string>
 
 #include "engine/Json.h"
@@ -12,17 +17,12 @@ enum class WindowLayer { Bottom = 0, Center = 1, Top = 2 };
 
 class Window : public View {
   public:
+    Window() : View("") {}
     using View::View;
 
     int windowId() const { return id_; }
     // The name it was registered under, for logs.
     const std::string& windowName() const { return name_; }
-    // True from the moment the manager unloads it (the engine destroys its objects at the
-    // end of that frame).
-    bool unloaded() const { return unloaded_; }
-    // Unloaded or destroyed: nothing should reach the window any more.
-    bool gone() const { return unloaded_ || destroyed(); }
-
     // What the last show passed.
     const Json& showData() const { return showData_; }
     bool resetMask() const { return resetMask_; }
@@ -35,7 +35,6 @@ class Window : public View {
     friend class WindowManager;
     int id_ = 0;
     std::string name_;
-    bool unloaded_ = false;
     Json showData_;
     bool resetMask_ = false;
 };

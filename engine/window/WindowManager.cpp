@@ -37,18 +37,18 @@ void WindowManager::clear() {
     for (auto& l : layers_) l.reset();
 }
 
-bool WindowManager::add(int id, std::string name, Factory factory) {
+bool WindowManager::add(int id, std::string name, std::string templatePath, Factory factory) {
     if (classes_.count(id)) {
         log::error("window " + std::to_string(id) + " is already registered as " + classes_[id].name);
         return false;
     }
-    classes_.emplace(id, Class{std::move(name), std::move(factory)});
+    classes_.emplace(id, Class{std::move(name), std::move(templatePath), std::move(factory)});
     return true;
 }
 
 std::shared_ptr<Window> WindowManager::get(int id) const {
     auto it = loaded_.find(id);
-    if (it == loaded_.end() || it->second->gone()) return nullptr;
+    if (it == loaded_.end() || !it->second->alive()) return nullptr;
     return it->second;
 }
 
@@ -73,6 +73,7 @@ std::shared_ptr<Window> WindowManager::load(int id) {
     }
     view->id_ = id;
     view->name_ = cls->second.name;
+    if (!cls->second.templatePath.empty()) view->setTemplatePath(cls->second.templatePath);
     std::string error;
     if (!View::build(view, nullptr, who, error)) {
         log::error("failed to load " + error);
@@ -82,7 +83,7 @@ std::shared_ptr<Window> WindowManager::load(int id) {
     try {
         View::runLoad(*view);
     } catch (...) {
-        view->unloaded_ = true;
+        view->endLife();
         loaded_.erase(id);
         throw;
     }
@@ -113,7 +114,7 @@ void WindowManager::unload(int id) {
     auto w = get(id);
     if (!w) return;
     loaded_.erase(id);
-    w->unloaded_ = true;
+    w->endLife();
     struct DestroyAfter {
         GameObject* root;
         ~DestroyAfter() {

@@ -3,7 +3,7 @@
 // templates, shown on a layer, closed, unloaded and looked up by id.
 //
 //   auto& wm = engine::WindowManager::instance();
-//   wm.add<AlertView>(90005, "Game_Public_AlertView");
+//   wm.add<AlertView>(90005, "Game_Public_AlertView", "Windows/SlotPublic/AlertWindowView");
 //   wm.load(90005);                          // template built, children bound, onLoad run
 //   wm.show(90005, engine::WindowLayer::Bottom);
 //   wm.close(90005);                         // hidden; still loaded
@@ -31,12 +31,16 @@ class WindowManager {
 
     static WindowManager& instance();
 
-    // Registers a window class under `id`; `name` names it in logs. An id that is already
-    // registered keeps its first class (logged); false then.
-    bool add(int id, std::string name, Factory factory);
+    // Registers a window class under `id`; `name` names it in logs; a non-empty
+    // `templatePath` is the template of every view the factory makes (otherwise the view's
+    // own). An id that is already registered keeps its first class (logged); false then.
+    bool add(int id, std::string name, std::string templatePath, Factory factory);
+    bool add(int id, std::string name, Factory factory) {
+        return add(id, std::move(name), "", std::move(factory));
+    }
     template <class V>
-    bool add(int id, std::string name) {
-        return add(id, std::move(name), [] { return std::make_shared<V>(); });
+    bool add(int id, std::string name, std::string templatePath = "") {
+        return add(id, std::move(name), std::move(templatePath), [] { return std::make_shared<V>(); });
     }
     bool registered(int id) const { return classes_.count(id) > 0; }
 
@@ -52,8 +56,8 @@ class WindowManager {
               bool addToHistory = true);
     // Hides a loaded window; it stays loaded.
     void close(int id);
-    // Runs the window's onUnload, hides it and destroys its objects (at the end of the
-    // frame); the window is marked unloaded at once and the id is free to load again.
+    // Ends the window's life (it is no longer alive()), runs its onUnload, hides it and
+    // destroys its objects (at the end of the frame); the id is free to load again at once.
     void unload(int id);
 
     // The loaded window, or null.
@@ -70,6 +74,7 @@ class WindowManager {
 
     struct Class {
         std::string name;
+        std::string templatePath;
         Factory factory;
     };
     std::map<int, Class> classes_;

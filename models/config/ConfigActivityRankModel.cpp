@@ -2,10 +2,6 @@
 
 #include "framework/UpdateStyle.h"
 
-void ConfigActivityRankModel::initDataListener() {
-    setDataListen(DATA_KEY, false, false);
-}
-
 void ConfigActivityRankModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::keyed(confs, obj, &ConfigActivityRankVo::Id);
 }

@@ -16,6 +16,5 @@ class ConfigActivityRankModel : public BaseModel<ConfigActivityRankModel> {
 
     KeyedTable<int32_t, ConfigActivityRankVo> confs;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 };

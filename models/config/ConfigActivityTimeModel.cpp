@@ -2,10 +2,6 @@
 
 #include "framework/UpdateStyle.h"
 
-void ConfigActivityTimeModel::initDataListener() {
-    setDataListen(DATA_KEY, false, false);
-}
-
 void ConfigActivityTimeModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::keyed(confs, obj, &ConfigActivityTimeVo::Id);
 }

@@ -16,6 +16,5 @@ class ConfigActivityTimeModel : public BaseModel<ConfigActivityTimeModel> {
 
     KeyedTable<int32_t, ConfigActivityTimeVo> confs;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 };

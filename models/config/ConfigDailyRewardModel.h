@@ -16,6 +16,5 @@ class ConfigDailyRewardModel : public BaseModel<ConfigDailyRewardModel> {
 
     KeyedTable<int32_t, ConfigDailyRewardVo> confs;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 };

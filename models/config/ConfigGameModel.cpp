@@ -2,10 +2,6 @@
 
 #include "framework/UpdateStyle.h"
 
-void ConfigGameModel::initDataListener() {
-    setDataListen(DATA_KEY, false, false);
-}
-
 void ConfigGameModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::keyed(confs, obj, &ConfigGameVo::Id);
 }

@@ -17,6 +17,5 @@ class ConfigGameModel : public BaseModel<ConfigGameModel> {
 
     KeyedTable<int32_t, ConfigGameVo> confs;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 };

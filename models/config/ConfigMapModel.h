@@ -16,6 +16,5 @@ class ConfigMapModel : public BaseModel<ConfigMapModel> {
 
     KeyedTable<int32_t, ConfigMapVo> confs;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 };

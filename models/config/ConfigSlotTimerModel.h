@@ -16,6 +16,5 @@ class ConfigSlotTimerModel : public BaseModel<ConfigSlotTimerModel> {
 
     KeyedTable<int32_t, ConfigSlotTimerVo> confs;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 };

@@ -2,10 +2,6 @@
 
 #include "framework/UpdateStyle.h"
 
-void ConfigTaskModel::initDataListener() {
-    setDataListen(DATA_KEY, false, false);
-}
-
 void ConfigTaskModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::keyed(confs, obj, &ConfigTaskVo::Id);
 }

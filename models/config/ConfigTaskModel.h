@@ -16,6 +16,5 @@ class ConfigTaskModel : public BaseModel<ConfigTaskModel> {
 
     KeyedTable<int32_t, ConfigTaskVo> confs;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 };

@@ -2,10 +2,6 @@
 
 #include "framework/UpdateStyle.h"
 
-void ConfigWheelRewardModel::initDataListener() {
-    setDataListen(DATA_KEY, false, false);
-}
-
 void ConfigWheelRewardModel::updateCommandData(const engine::Json& obj) {
     UpdateStyle::merge(data, obj);
 }

@@ -11,6 +11,5 @@ class ConfigWheelRewardModel : public BaseModel<ConfigWheelRewardModel> {
 
     ConfigWheelRewardVo data;
 
-    void initDataListener() override;
     void updateCommandData(const engine::Json& obj) override;
 };

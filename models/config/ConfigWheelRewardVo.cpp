@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "models/NumberText.h"
+#include "core/NumberText.h"
 
 // Lets the derived property show as a JSON object in the property table.
 static void to_json(engine::Json& j, const KeyedTable<std::string, int32_t>& table) {

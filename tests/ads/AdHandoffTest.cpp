@@ -182,7 +182,8 @@ TEST_F(AdHandoffTest, InterleavedLoadsAndShowsOfEveryKindKeepTheSdksOrder) {
 
 TEST_F(AdHandoffTest, AThrowingCloseListenerLosesNoAdEventQueuedBehindIt) {
     CloseWatcher watcher(log);
-    GameEventManager::Callback thrower([](const EventValue&) { throw std::runtime_error("wheel broke"); });
+    GameEventManager::Callback thrower(engine::Owner::none(),
+                                       [](const EventValue&) { throw std::runtime_error("wheel broke"); });
     GameEventManager::AddEventListener("close_reward_ad", thrower);
 
     sdk().scriptShow(AdKind::RewardVideo, ShowScript::watched(1));

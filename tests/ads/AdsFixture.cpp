@@ -8,7 +8,7 @@
 #include "models/config/ConfigModelConfigAdSplashModel.h"
 
 CloseWatcher::CloseWatcher(const engine::log::Capture& log)
-    : listener_([this, &log](const EventValue&) {
+    : listener_(engine::Owner::none(), [this, &log](const EventValue&) {
           seen.push_back({std::this_thread::get_id(), CSJFunctionScript::rewardVideoAdLoadSuccess,
                           log.count("<Mirel Log>...expressRewardAd show")});
       }) {

@@ -16,6 +16,7 @@
 #include "engine/window/WindowManager.h"
 #include "framework/ModuleHelper.h"
 #include "framework/ModuleManager.h"
+#include "screens/GameRoot.h"
 
 using engine::ads::AdKind;
 using Strings = std::vector<std::string>;
@@ -29,6 +30,7 @@ class TestAdWindowTest : public AdsFixture {
         clearAdTables();
         registerCoreComponents();
         engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
+        GameRoot::install();
         ModuleHelper::getInstance().initModule();
         CSJFunctionScript::screenSize = {1080, 1920};
     }

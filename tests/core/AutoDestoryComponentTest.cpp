@@ -12,7 +12,7 @@ class AutoDestoryComponentTest : public EngineFixture {
         auto c = obj->addComponent<AutoDestoryComponent>();
         c->destory_time = seconds;
         c->isJustEnable = justDisable;
-        c->setCallback([this] {
+        c->setCallback(engine::Owner::none(), [this] {
             ++calls;
             aliveAtCallback = !obj->destroyed() && !obj->destroyPending() && obj->activeSelf();
         });
@@ -62,7 +62,7 @@ TEST_F(AutoDestoryComponentTest, ANoTimeOrNoCallbackOrAThrowingCallbackStillEnds
         auto o = GameObject::create("fx");
         auto d = o->addComponent<AutoDestoryComponent>();
         d->destory_time = c.seconds;
-        d->_callback = c.cb;
+        d->setCallback(engine::Owner::none(), c.cb);
         advance(0.2);
         EXPECT_TRUE(o->destroyed()) << c.seconds;
     }

@@ -99,11 +99,12 @@ class BootstrapTest : public EngineFixture {
     int replyStatus = 200;
     std::string replyBody = kAgreements;
     std::atomic<bool> holdReply{false};
-    GameEventManager::Callback onFinish{[this](const EventValue&) {
-        ++finish.count;
-        finish.launchedFirst = Launcher::instance().launched() && HotFixGameStart::IsAwake;
-        finish.time = eng().time();
-    }};
+    GameEventManager::Callback onFinish{engine::Owner::none(), [this](const EventValue&) {
+                                            ++finish.count;
+                                            finish.launchedFirst =
+                                                Launcher::instance().launched() && HotFixGameStart::IsAwake;
+                                            finish.time = eng().time();
+                                        }};
     Finish finish;
 };
 
@@ -134,7 +135,7 @@ TEST_F(BootstrapTest, VersionAddressFollowsTheModesAndTheLocalVersion) {
 
         const size_t before = server.requestCount();
         bool called = false;
-        VersionModel::getInstance().getVersionData([&] { called = true; });
+        VersionModel::getInstance().getVersionData(engine::Owner::none(), [&] { called = true; });
         ASSERT_TRUE(runUntil([&] { return called; }));
         auto req = server.requests().at(before);
         EXPECT_EQ(req.method, "POST");
@@ -268,7 +269,8 @@ TEST_F(BootstrapTest, UnknownKeysAreLoggedAndAnEmptyObjectStillLaunches) {
     } cases[] = {{"{}", 0}, {R"({"Env":"x","brand_new_key":1})", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
-        eng().reset();
+        eng().reset();  // which also empties the buses
+        GameEventManager::AddEventListener("UPDATE_VERSION_CONFIG_FINISH", onFinish);
         log.clear();
         finish = {};
         reply(200, c.body);

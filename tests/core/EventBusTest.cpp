@@ -9,6 +9,8 @@
 #include "core/BaseGEManager.h"
 #include "core/BaseModelEventManager.h"
 
+using engine::Owner;
+
 namespace {
 
 std::string join(const std::vector<std::string>& v) {
@@ -169,7 +171,7 @@ TEST(EventBusRules, ValuesOfOneToFourTypesReachOnlyListenersOfThoseTypes) {
     std::vector<std::string> calls;
     const std::string key = uniqueKey("four");
     EventListener<int, std::string, double, bool> four(
-        [&](const int& i, const std::string& s, const double& d, const bool& f) {
+        Owner::none(), [&](const int& i, const std::string& s, const double& d, const bool& f) {
             calls.push_back(std::to_string(i) + s + std::to_string(int(d * 10)) + (f ? "T" : "F"));
         });
     BaseModelEventManager::addEventListen(key, four);
@@ -200,7 +202,7 @@ TEST(ListenerIdentity, SameReceiverAndOperationMakeEqualListeners) {
     auto r1 = std::make_shared<Recorder>("r1", &calls);
     auto r2 = std::make_shared<Recorder>("r2", &calls);
     auto both = std::make_shared<Both>(&calls);
-    EventListener<int> lambda([](const int&) {});
+    EventListener<int> lambda(Owner::none(), [](const int&) {});
     auto body = [](const int&) {};
     struct Row {
         const char* name;
@@ -213,7 +215,7 @@ TEST(ListenerIdentity, SameReceiverAndOperationMakeEqualListeners) {
         {"from `this` and from its shared_ptr", Listener::of(both.get(), &Recorder::onValue),
          Listener::of(both, &Recorder::onValue), true},
         {"from a base pointer at another address",
-         Listener::unowned(static_cast<Recorder*>(both.get()), &Recorder::onValue),
+         Listener::of(Owner::none(), static_cast<Recorder*>(both.get()), &Recorder::onValue),
          Listener::of(both, &Recorder::onValue), true},
         {"another receiver", Listener::of(r1, &Recorder::onValue), Listener::of(r2, &Recorder::onValue),
          false},
@@ -222,7 +224,8 @@ TEST(ListenerIdentity, SameReceiverAndOperationMakeEqualListeners) {
         {"one free function twice", Listener::of(&freeA), EventListener<int>(&freeA), true},
         {"two free functions", Listener::of(&freeA), Listener::of(&freeB), false},
         {"a lambda listener and its copy", lambda, EventListener<int>(lambda), true},
-        {"two listeners from one lambda", EventListener<int>(body), EventListener<int>(body), false},
+        {"two listeners from one lambda", EventListener<int>(Owner::none(), body),
+         EventListener<int>(Owner::none(), body), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -236,18 +239,23 @@ TEST(ListenerIdentity, SameReceiverAndOperationMakeEqualListeners) {
     }
 }
 
-TEST(ListenerIdentity, ARegisteredListenerKeepsItsReceiverAlive) {
+TEST(ListenerLiveness, AListenerKeepsNothingAliveAndIsSkippedOnceItsOwnerIsGone) {
     std::vector<std::string> calls;
     const std::string key = uniqueKey("k");
     auto receiver = std::make_shared<Recorder>("R", &calls);
     std::weak_ptr<Recorder> weak = receiver;
+    auto token = std::make_shared<int>(0);
     BaseGEManager::addEventListen(key, Listener::of(receiver, &Recorder::onValue));
-    receiver.reset();
-    ASSERT_FALSE(weak.expired());
+    BaseGEManager::addEventListen(key, EventListener<int>(Owner::token(token), [&](const int& v) {
+                                      calls.push_back("T" + std::to_string(v));
+                                  }));
     BaseGEManager::Dispatch<int>(key, 1);
-    EXPECT_EQ(join(calls), "R1");
-    BaseGEManager::removeEventListen(key, Listener::of(weak.lock(), &Recorder::onValue));
-    EXPECT_TRUE(weak.expired());
+    receiver.reset();
+    EXPECT_TRUE(weak.expired());  // the bus did not keep it
+    token.reset();
+    BaseGEManager::Dispatch<int>(key, 2);
+    EXPECT_EQ(join(calls), "R1 T1");
+    EXPECT_EQ(BaseGEManager::instance().listenerCount(key), 2u);  // skipped, still registered
 }
 
 // ---- re-entrance and failure, on both buses ----
@@ -258,23 +266,18 @@ TEST(EventBusDispatch, ListenersAddedOrRemovedDuringADispatchTakeEffectOnTheNext
         EventBus& bus = nb.bus();
         const std::string key = uniqueKey(nb.name);
         std::vector<std::string> calls;
-        // B's receiver is owned by the bus alone: removing B mid-dispatch must not free it
-        // before this dispatch has called it.
         auto b = std::make_shared<Recorder>("B", &calls);
-        std::weak_ptr<Recorder> weakB = b;
         auto c = std::make_shared<Recorder>("C", &calls);
-        EventListener<int> first([&](const int& v) {
+        EventListener<int> first(Owner::none(), [&](const int& v) {
             calls.push_back("A" + std::to_string(v));
             if (v != 1) return;
-            bus.remove(key, Listener::of(weakB.lock(), &Recorder::onValue));
+            bus.remove(key, Listener::of(b, &Recorder::onValue));
             bus.add(key, Listener::of(c, &Recorder::onValue));
         });
         bus.add(key, first);
         bus.add(key, Listener::of(b, &Recorder::onValue));
-        b.reset();
         bus.dispatch<int>(key, 1);
         EXPECT_EQ(join(calls), "A1 B1");
-        EXPECT_TRUE(weakB.expired());
         calls.clear();
         bus.dispatch<int>(key, 2);
         EXPECT_EQ(join(calls), "A2 C2");
@@ -288,16 +291,17 @@ TEST(EventBusDispatch, ANestedDispatchRunsToItsEndBeforeTheOuterGoesOn) {
         const std::string key = uniqueKey(std::string(nb.name) + ".outer");
         const std::string other = uniqueKey(std::string(nb.name) + ".other");
         std::vector<std::string> calls;
-        bus.add(key, EventListener<int>([&](const int& depth) {
+        bus.add(key, EventListener<int>(Owner::none(), [&](const int& depth) {
                     calls.push_back("first" + std::to_string(depth));
                     if (depth == 0) {
                         bus.dispatch<int>(key, 1);
                         bus.dispatch<>(other);
                     }
                 }));
-        bus.add(key, EventListener<int>(
-                         [&](const int& depth) { calls.push_back("second" + std::to_string(depth)); }));
-        bus.add(other, EventListener<>([&] { calls.push_back("other"); }));
+        bus.add(key, EventListener<int>(Owner::none(), [&](const int& depth) {
+                    calls.push_back("second" + std::to_string(depth));
+                }));
+        bus.add(other, EventListener<>(Owner::none(), [&] { calls.push_back("other"); }));
         bus.dispatch<int>(key, 0);
         EXPECT_EQ(join(calls), "first0 first1 second1 other second0");
     }
@@ -311,7 +315,8 @@ TEST(EventBusDispatch, AThrowingListenerEndsTheDispatchAndTheErrorReachesTheRais
         std::vector<std::string> calls;
         auto a = std::make_shared<Recorder>("A", &calls);
         auto b = std::make_shared<Recorder>("B", &calls);
-        EventListener<int> thrower([](const int&) { throw std::runtime_error("listener failed"); });
+        EventListener<int> thrower(Owner::none(),
+                                   [](const int&) { throw std::runtime_error("listener failed"); });
         bus.add(key, Listener::of(a, &Recorder::onValue));
         bus.add(key, thrower);
         bus.add(key, Listener::of(b, &Recorder::onValue));
@@ -360,7 +365,7 @@ TEST_F(EventBusReceivers, AListenerWhoseReceiverIsDestroyedBeforeItsTurnIsSkippe
         bus.add(key, Listener::of(gone, &Widget::onValue));
         bus.add(key, Listener::of(a.get(), &Widget::onValue));
         // Destroyed during the dispatch, after the snapshot was taken (on the first bus).
-        bus.add(key, EventListener<int>([&](const int&) {
+        bus.add(key, EventListener<int>(Owner::none(), [&](const int&) {
                     if (!b->destroyed()) engine::GameObject::destroyImmediate(b->gameObject());
                 }));
         bus.add(key, Listener::of(b, &Widget::onValue));
@@ -382,15 +387,10 @@ TEST_F(EventBusReceivers, AListenerWhoseReceiverIsDestroyedBeforeItsTurnIsSkippe
     BaseGEManager::Dispatch<bool>(holderKey, true);
     EXPECT_FALSE(holder->activeSelf());
 
-    // A receiver stays alive while registered, also after its scene is gone.
+    // The buses keep no receiver alive, and a reset empties them.
     std::weak_ptr<Widget> weakC = c;
     c.reset();
     eng().reset();
-    auto kept = weakC.lock();
-    ASSERT_TRUE(kept);
-    EXPECT_TRUE(kept->destroyed());
-    for (const NamedBus& nb : kBuses)
-        nb.bus().remove(uniqueKey(nb.name), Listener::of(kept, &Widget::onValue));
-    kept.reset();
     EXPECT_TRUE(weakC.expired());
+    for (const NamedBus& nb : kBuses) EXPECT_FALSE(nb.bus().hasKey(uniqueKey(nb.name)));
 }

@@ -139,7 +139,7 @@ TEST_F(GameButtonTest, TheGreyFunctionRunsBeforeTheGreyEventAndUnGreyRestoresThe
     open();
     BusRecorder bus{"CLICK_X", "GRAY_X"};
     std::vector<size_t> seenAtFunc;
-    b->setGrayFunc([&] { seenAtFunc.push_back(bus.events().size()); });
+    b->setGrayFunc(engine::Owner::none(), [&] { seenAtFunc.push_back(bus.events().size()); });
     b->setGray();
     EXPECT_TRUE(b->isGray);
     PointerInput::click("W/btn");

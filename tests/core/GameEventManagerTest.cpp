@@ -70,7 +70,8 @@ TEST(GameEventManager, MemberFreeAndLambdaListenersAreRemovedAsTheyWereAdded) {
     const std::string key = uniqueKey("k");
     auto screen = std::make_shared<Screen>();
     std::vector<std::string> lambdaSeen;
-    GameEventManager::Callback lambda = [&](const EventValue& v) { lambdaSeen.push_back(describe(v)); };
+    GameEventManager::Callback lambda{engine::Owner::none(),
+                                      [&](const EventValue& v) { lambdaSeen.push_back(describe(v)); }};
     freeSeen.clear();
     screen->listen(key);
     GameEventManager::AddEventListener(key, &onFree);
@@ -93,9 +94,11 @@ TEST(GameEventManager, AJsonListenerIsNotAListenerOfAnyValue) {
     std::vector<std::string> seen;
     // The model bus keeps the first signature added under a key.
     BaseModelEventManager::addEventListen(
-        key, EventListener<engine::Json>([&](const engine::Json& row) { seen.push_back(row.dump()); }));
+        key, EventListener<engine::Json>(engine::Owner::none(),
+                                         [&](const engine::Json& row) { seen.push_back(row.dump()); }));
     BaseModelEventManager::addEventListen(
-        key, GameEventManager::Callback([&](const EventValue&) { seen.push_back("any"); }));
+        key,
+        GameEventManager::Callback(engine::Owner::none(), [&](const EventValue&) { seen.push_back("any"); }));
     BaseModelEventManager::Dispatch<EventValue>(key, engine::Json{{"a", 1}});
     BaseModelEventManager::Dispatch<engine::Json>(key, engine::Json{{"a", 2}});
     // The global bus does not see the model bus's key.

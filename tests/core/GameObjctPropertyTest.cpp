@@ -23,8 +23,10 @@ TEST_F(GameObjctPropertyTest, OneForwarderPerEventCallingTheLatestCallbackUntilT
     auto obj = GameObject::create("item");
     auto prop = obj->addComponent<GameObjctProperty>();
     std::vector<std::string> seen;
-    prop->setEventListen("PROP_EVENT", [&](const EventValue& v) { seen.push_back("first:" + v.text()); });
-    prop->setEventListen("PROP_EVENT", [&](const EventValue& v) { seen.push_back("second:" + v.text()); });
+    prop->setEventListen("PROP_EVENT", engine::Owner::none(),
+                         [&](const EventValue& v) { seen.push_back("first:" + v.text()); });
+    prop->setEventListen("PROP_EVENT", engine::Owner::none(),
+                         [&](const EventValue& v) { seen.push_back("second:" + v.text()); });
     EXPECT_EQ(BaseGEManager::instance().listenerCount("PROP_EVENT"), 1u);
     GameEventManager::DispatchEvent("PROP_EVENT", "x");
     EXPECT_EQ(seen, (std::vector<std::string>{"second:x"}));
@@ -43,7 +45,7 @@ TEST_F(GameObjctPropertyTest, AnObjectThatNeverWokeTakesItsForwardersWithItToo) 
     obj->setActive(false);
     auto prop = obj->addComponent<GameObjctProperty>();
     int calls = 0;
-    prop->setEventListen("HIDDEN_EVENT", [&](const EventValue&) { ++calls; });
+    prop->setEventListen("HIDDEN_EVENT", engine::Owner::none(), [&](const EventValue&) { ++calls; });
     GameEventManager::DispatchEvent("HIDDEN_EVENT");
     EXPECT_EQ(calls, 1);
 

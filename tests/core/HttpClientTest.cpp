@@ -106,7 +106,7 @@ TEST_F(HttpClientTest, PostSendsPresentFieldsInOrderAsText) {
     HttpFields fields{{"spin_level", 0},  {"skipped", HttpFields::Absent{}},
                       {"flag", false},    {"name", ""},
                       {"version", 1.01f}, {"text", "a b&c=中"}};
-    client().post(server.url("api"), fields, calls.callback());
+    client().post(server.url("api"), fields, engine::Owner::none(), calls.callback());
     EXPECT_TRUE(calls.list.empty()) << "callback ran inside post";
     finish(calls);
     EXPECT_EQ(calls.list[0], std::make_pair(true, std::string()));
@@ -139,7 +139,7 @@ TEST_F(HttpClientTest, AValueOver256CharactersSendsTheWholeFormAsMultipart) {
         const size_t before = server.requestCount();
         Calls calls;
         client().post(server.url("api"), HttpFields{{"module", "User"}, {"id_name", c.value}, {"level", 7}},
-                      calls.callback());
+                      engine::Owner::none(), calls.callback());
         finish(calls);
         auto req = server.requests().at(before);
         EXPECT_EQ(req.multipart, c.multipart) << req.contentType;
@@ -154,7 +154,7 @@ TEST_F(HttpClientTest, GetPostsTheFixedBody) {
         res.set_content(R"({"Code":0})", "application/json");
     });
     Calls calls;
-    client().get(server.url("?version=tapcheck"), calls.callback());
+    client().get(server.url("?version=tapcheck"), engine::Owner::none(), calls.callback());
     EXPECT_TRUE(calls.list.empty());
     finish(calls);
     EXPECT_EQ(calls.list[0], std::make_pair(true, std::string(R"({"Code":0})")));
@@ -178,7 +178,7 @@ TEST_F(HttpClientTest, StatusOtherThan200IsLoggedWithTheAddressAndFails) {
             res.set_content(c.body, "text/plain");
         });
         Calls calls;
-        client().post(server.url("api"), HttpFields{{"k", "v"}}, calls.callback());
+        client().post(server.url("api"), HttpFields{{"k", "v"}}, engine::Owner::none(), calls.callback());
         finish(calls);
         EXPECT_EQ(calls.list[0], std::make_pair(false, c.body));
         EXPECT_TRUE(log.containsError("request url=" + server.url("api") + " error:" + c.body)) << log.all();
@@ -201,7 +201,7 @@ TEST_F(HttpClientTest, NoAnswerLogsTheStateAndCallsBackOnceWithEmptyText) {
         log.clear();
         DeadEndpoint dead(c.kind);
         Calls calls;
-        client().post(dead.url("api"), HttpFields{{"k", "v"}}, calls.callback());
+        client().post(dead.url("api"), HttpFields{{"k", "v"}}, engine::Owner::none(), calls.callback());
         EXPECT_TRUE(calls.list.empty());
         finish(calls);
         EXPECT_EQ(calls.list[0], std::make_pair(false, std::string()));
@@ -214,7 +214,7 @@ TEST_F(HttpClientTest, NoAnswerLogsTheStateAndCallsBackOnceWithEmptyText) {
     log.clear();
     DeadEndpoint silent(DeadEndpoint::Kind::NeverAnswering);
     Calls calls;
-    client().get(silent.url("?version=tapcheck"), calls.callback());
+    client().get(silent.url("?version=tapcheck"), engine::Owner::none(), calls.callback());
     finish(calls);
     EXPECT_EQ(calls.list[0], std::make_pair(false, std::string()));
     EXPECT_TRUE(log.containsError(std::string(kFailure) + "TimedOut")) << log.all();
@@ -225,8 +225,8 @@ TEST_F(HttpClientTest, InvalidAddressSendsNothingAndFailsAsynchronously) {
         SCOPED_TRACE(url);
         log.clear();
         Calls post, get;
-        client().post(url, HttpFields{{"k", "v"}}, post.callback());
-        client().get(url, get.callback());
+        client().post(url, HttpFields{{"k", "v"}}, engine::Owner::none(), post.callback());
+        client().get(url, engine::Owner::none(), get.callback());
         EXPECT_TRUE(post.list.empty());
         EXPECT_TRUE(get.list.empty());
         finish(post);
@@ -244,7 +244,7 @@ TEST_F(HttpClientTest, ThrowingCallbackIsLoggedAndNotCalledAgain) {
         res.set_content("oops", "text/plain");
     });
     int calls = 0;
-    client().post(server.url("api"), HttpFields{}, [&](bool, const std::string&) {
+    client().post(server.url("api"), HttpFields{}, engine::Owner::none(), [&](bool, const std::string&) {
         ++calls;
         throw std::runtime_error("callback failed");
     });

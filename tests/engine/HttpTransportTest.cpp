@@ -77,7 +77,7 @@ TEST_F(HttpTransportTest, FormIsUrlEncodedUpTo256CharactersAndMultipartFromThe25
         SCOPED_TRACE(c.name);
         const size_t before = server.requestCount();
         Outcome o;
-        http().post(formRequest(server.url("form"), c.form), o.completion());
+        http().post(formRequest(server.url("form"), c.form), engine::Owner::none(), o.completion());
         finish(o);
         ASSERT_EQ(o.calls[0].state, HttpState::Completed) << o.calls[0].detail;
         EXPECT_EQ(o.calls[0].status, 200);
@@ -105,7 +105,7 @@ TEST_F(HttpTransportTest, RawBodyIsSentAsItIs) {
     r.raw = "Field Value";
     r.rawContentType = "text/plain; charset=utf-8";
     Outcome o;
-    http().post(r, o.completion());
+    http().post(r, engine::Owner::none(), o.completion());
     finish(o);
     EXPECT_EQ(o.calls[0].state, HttpState::Completed);
     auto got = server.requests().at(0);
@@ -132,7 +132,7 @@ TEST_F(HttpTransportTest, ReportsStatusAndBodyOfEveryResponse) {
             res.set_content(c.body, "text/plain");
         });
         Outcome o;
-        http().post(formRequest(server.url("reply"), {{"k", "v"}}), o.completion());
+        http().post(formRequest(server.url("reply"), {{"k", "v"}}), engine::Owner::none(), o.completion());
         finish(o);
         EXPECT_EQ(o.calls[0].state, HttpState::Completed);
         EXPECT_EQ(o.calls[0].status, c.status);
@@ -162,7 +162,7 @@ TEST_F(HttpTransportTest, FailuresEndOnceInTheirOwnState) {
         // made is reported as such and not as an overall time-out.
         r.totalTimeout = c.kind == DeadEndpoint::Kind::NeverAnswering ? 300ms : 2000ms;
         Outcome o;
-        http().post(r, o.completion());
+        http().post(r, engine::Owner::none(), o.completion());
         EXPECT_FALSE(o.done()) << "completion ran inside post";
         finish(o);
         EXPECT_EQ(o.calls[0].state, c.expected) << o.calls[0].detail;
@@ -180,7 +180,7 @@ TEST_F(HttpTransportTest, ServerThatHoldsItsAnswerPastTheTotalLimitTimesOut) {
     HttpRequest r = formRequest(server.url("slow"), {});
     r.totalTimeout = 300ms;
     Outcome o;
-    http().post(r, o.completion());
+    http().post(r, engine::Owner::none(), o.completion());
     finish(o);
     EXPECT_EQ(o.calls[0].state, HttpState::TimedOut);
     EXPECT_EQ(o.calls[0].body, "");
@@ -203,7 +203,7 @@ TEST_F(HttpTransportTest, AddressThatIsNotAnAbsoluteHttpUrlIsRefusedWithNothingS
     for (const std::string& url : bad) {
         SCOPED_TRACE(url);
         Outcome o;
-        http().post(formRequest(url, {{"k", "v"}}), o.completion());
+        http().post(formRequest(url, {{"k", "v"}}), engine::Owner::none(), o.completion());
         EXPECT_FALSE(o.done()) << "completion ran inside post";
         finish(o);
         EXPECT_EQ(o.calls[0].state, HttpState::Error);
@@ -224,9 +224,9 @@ TEST_F(HttpTransportTest, CompletionsArriveInTheOrderRequestsFinish) {
     });
     std::vector<std::string> order;
     auto record = [&](const HttpResponse& r) { order.push_back(r.body); };
-    http().post(formRequest(server.url("slow"), {}), record);
+    http().post(formRequest(server.url("slow"), {}), engine::Owner::none(), record);
     ASSERT_TRUE(runUntil([&] { return server.requestCount() == 1; }));
-    http().post(formRequest(server.url("fast"), {}), record);
+    http().post(formRequest(server.url("fast"), {}), engine::Owner::none(), record);
     ASSERT_TRUE(runUntil([&] { return !order.empty(); }));
     EXPECT_EQ(order, std::vector<std::string>{"fast"});
     server.release();
@@ -238,7 +238,7 @@ TEST_F(HttpTransportTest, AbortEndsARequestOnceAndAsynchronously) {
     server.handle("/held",
                   [this](const LoopbackServer::Request&, httplib::Response&) { server.holdUntilReleased(); });
     Outcome held;
-    auto id = http().post(formRequest(server.url("held"), {}), held.completion());
+    auto id = http().post(formRequest(server.url("held"), {}), engine::Owner::none(), held.completion());
     ASSERT_TRUE(runUntil([&] { return server.requestCount() == 1; }));
     http().abort(id);
     EXPECT_FALSE(held.done()) << "completion ran inside abort";
@@ -247,7 +247,8 @@ TEST_F(HttpTransportTest, AbortEndsARequestOnceAndAsynchronously) {
 
     // Aborting a request that has already ended changes nothing.
     Outcome quick;
-    auto quickId = http().post(formRequest(server.url("quick"), {}), quick.completion());
+    auto quickId =
+        http().post(formRequest(server.url("quick"), {}), engine::Owner::none(), quick.completion());
     finish(quick);
     http().abort(quickId);
     http().abort(id);
@@ -262,9 +263,9 @@ TEST_F(HttpTransportTest, ResetDropsRequestsInFlightAndTheTransportStillWorks) {
     server.handle("/held",
                   [this](const LoopbackServer::Request&, httplib::Response&) { server.holdUntilReleased(); });
     Outcome held, refused;
-    http().post(formRequest(server.url("held"), {}), held.completion());
+    http().post(formRequest(server.url("held"), {}), engine::Owner::none(), held.completion());
     ASSERT_TRUE(runUntil([&] { return server.requestCount() == 1; }));
-    http().post(formRequest("nowhere", {}), refused.completion());
+    http().post(formRequest("nowhere", {}), engine::Owner::none(), refused.completion());
     eng().reset();
     EXPECT_EQ(http().pending(), 0u);
     server.release();
@@ -273,16 +274,16 @@ TEST_F(HttpTransportTest, ResetDropsRequestsInFlightAndTheTransportStillWorks) {
     EXPECT_FALSE(refused.done());
 
     Outcome after;
-    http().post(formRequest(server.url("after"), {}), after.completion());
+    http().post(formRequest(server.url("after"), {}), engine::Owner::none(), after.completion());
     finish(after);
     EXPECT_EQ(after.calls[0].state, HttpState::Completed);
 }
 
 TEST_F(HttpTransportTest, ThrowingCompletionIsLoggedAndOthersStillRun) {
     Outcome second;
-    http().post(formRequest("bad address", {}),
+    http().post(formRequest("bad address", {}), engine::Owner::none(),
                 [](const HttpResponse&) { throw std::runtime_error("boom"); });
-    http().post(formRequest("also bad", {}), second.completion());
+    http().post(formRequest("also bad", {}), engine::Owner::none(), second.completion());
     finish(second);
     EXPECT_TRUE(log.containsError("boom"));
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/Sequence.h"
 
 using engine::GameObject;
+using engine::Owner;
 namespace tween = engine::tween;
 using tween::Ease;
 using tween::LoopType;
@@ -18,16 +19,17 @@ class SequenceTest : public EngineFixture {
     std::function<void()> mark(std::string name) {
         return [this, name] { events.push_back(name + "@" + std::to_string(eng().frameCount())); };
     }
-    tween::Tween track(float* v, float end, double seconds, std::string name) {
-        return tween::to([v] { return *v; }, [v](float nv) { *v = nv; }, end, seconds)
+    tween::Tween track(float* v, float end, double seconds, std::string name, Owner owner = Owner::none()) {
+        return tween::to(
+                   std::move(owner), [v] { return *v; }, [v](float nv) { *v = nv; }, end, seconds)
             .setEase(Ease::Linear)
-            .onComplete(mark(name));
+            .onComplete(Owner::none(), mark(name));
     }
 };
 
 TEST_F(SequenceTest, AppendJoinIntervalAndCallbacksRunInTimelineOrder) {
     float a = 0, b = 0, c = 0;
-    auto s = tween::sequence();
+    auto s = tween::sequence(Owner::none());
     s.append(track(&a, 1, 0.2, "a"))         // 0 .. 0.2
         .join(track(&b, 1, 0.1, "b"))        // 0 .. 0.1
         .appendCallback(mark("cb1"))         // 0.2
@@ -36,7 +38,7 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbacksRunInTimelineOrder) {
         .appendCallback(mark("cb2"))         // 0.4
         .insertCallback(0.1, mark("at0.1"))  // 0.1, after b ends
         .insertCallback(0, mark("first"))
-        .onComplete(mark("done"));
+        .onComplete(Owner::none(), mark("done"));
     EXPECT_NEAR(s.duration(), 0.4, 1e-9);
     advance(0.1);
     EXPECT_NEAR(a, 0.5f, 1e-4);
@@ -53,7 +55,7 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbacksRunInTimelineOrder) {
 TEST_F(SequenceTest, EachTweenReadsItsStartWhenTheSequenceReachesIt) {
     // Grow a little, then shrink: the second step starts from where the first ended.
     float scale = 1;
-    auto s = tween::sequence();
+    auto s = tween::sequence(Owner::none());
     s.append(track(&scale, 1.05f, 0.1, "up")).appendInterval(0.1).append(track(&scale, 0.3f, 0.05, "down"));
     advance(0.1);
     EXPECT_NEAR(scale, 1.05f, 1e-5);
@@ -74,7 +76,7 @@ TEST_F(SequenceTest, ADelayedCallbackOnlySequenceRunsOnce) {
         SCOPED_TRACE(c.loops);
         events.clear();
         auto start = eng().frameCount();
-        tween::sequence().appendCallback(mark("cb")).setDelay(0.3).setLoops(c.loops);
+        tween::sequence(Owner::none()).appendCallback(mark("cb")).setDelay(0.3).setLoops(c.loops);
         advance(0.28);
         EXPECT_TRUE(events.empty());
         advance(1);
@@ -85,7 +87,7 @@ TEST_F(SequenceTest, ADelayedCallbackOnlySequenceRunsOnce) {
 
 TEST_F(SequenceTest, LoopingSequencesReplayTheirCallbacks) {
     float v = 0;
-    auto restart = tween::sequence();
+    auto restart = tween::sequence(Owner::none());
     restart.appendCallback(mark("start"))
         .append(track(&v, 10, 0.1, "t"))
         .appendCallback(mark("end"))
@@ -98,7 +100,7 @@ TEST_F(SequenceTest, LoopingSequencesReplayTheirCallbacks) {
 
     events.clear();
     v = 0;
-    auto yoyo = tween::sequence();
+    auto yoyo = tween::sequence(Owner::none());
     auto base = eng().frameCount();
     yoyo.append(track(&v, 10, 0.1, "t")).insertCallback(0.05, mark("mid")).setLoops(2, LoopType::Yoyo);
     advance(0.14);
@@ -113,9 +115,9 @@ TEST_F(SequenceTest, LoopingSequencesReplayTheirCallbacks) {
 
 TEST_F(SequenceTest, KillAndCompleteAWholeSequence) {
     float a = 0, b = 0;
-    auto killed = tween::sequence();
+    auto killed = tween::sequence(Owner::none());
     killed.append(track(&a, 1, 0.2, "a")).appendCallback(mark("cb")).append(track(&b, 1, 0.2, "b"));
-    killed.onComplete(mark("done"));
+    killed.onComplete(Owner::none(), mark("done"));
     advance(0.1);
     killed.kill();
     advance(1);
@@ -124,9 +126,9 @@ TEST_F(SequenceTest, KillAndCompleteAWholeSequence) {
     EXPECT_EQ(b, 0);
 
     a = b = 0;
-    auto done = tween::sequence();
+    auto done = tween::sequence(Owner::none());
     done.append(track(&a, 1, 0.2, "a")).appendCallback(mark("cb")).append(track(&b, 1, 0.2, "b"));
-    done.onComplete(mark("done"));
+    done.onComplete(Owner::none(), mark("done"));
     advance(0.1);
     auto f = std::to_string(eng().frameCount());
     done.complete();
@@ -136,32 +138,30 @@ TEST_F(SequenceTest, KillAndCompleteAWholeSequence) {
 }
 
 TEST_F(SequenceTest, ACallbackThatKillsItsSequenceStopsTheRest) {
-    auto s = tween::sequence();
-    s.appendCallback([&] { s.kill(); }).appendCallback(mark("never")).onComplete(mark("never either"));
+    auto s = tween::sequence(Owner::none());
+    s.appendCallback([&] { s.kill(); })
+        .appendCallback(mark("never"))
+        .onComplete(Owner::none(), mark("never either"));
     advance(0.1);
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(SequenceTest, ASequenceDiesWithAnyTargetInIt) {
+TEST_F(SequenceTest, ASequenceDiesWithAnyOwnerInIt) {
     struct Case {
         const char* what;
         bool onSequence;
-    } cases[] = {{"target of a tween inside", false}, {"target of the sequence", true}};
+    } cases[] = {{"owner of a tween inside", false}, {"owner of the sequence", true}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         events.clear();
         auto obj = GameObject::create("item");
         float v = 0, w = 0;
-        auto inner = track(&v, 1, 0.1, "inner");
-        auto s = tween::sequence();
-        if (c.onSequence)
-            s.setTarget(obj.get());
-        else
-            inner.setTarget(obj.get());
+        auto inner = track(&v, 1, 0.1, "inner", c.onSequence ? Owner::none() : Owner(obj));
+        auto s = tween::sequence(c.onSequence ? Owner(obj) : Owner::none());
         s.append(inner)
             .append(track(&w, 1, 0.1, "other"))
             .appendCallback(mark("cb"))
-            .onComplete(mark("done"));
+            .onComplete(Owner::none(), mark("done"));
         advance(0.06);
         GameObject::destroy(obj.get());
         advance(1);
@@ -176,14 +176,14 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBePlacedInASequence) {
     auto started = track(&v, 1, 1, "started");
     advance(0.02);
     auto endless = track(&v, 1, 1, "endless").setLoops(-1);
-    auto s = tween::sequence();
+    auto s = tween::sequence(Owner::none());
     s.append(started).append(endless);
     EXPECT_EQ(log.count("cannot join a sequence"), 2u);
     EXPECT_EQ(s.duration(), 0);
 
     float w = 0;
     auto fresh = track(&w, 1, 0.1, "fresh");
-    auto other = tween::sequence();
+    auto other = tween::sequence(Owner::none());
     other.append(fresh);
     s.append(fresh);  // already placed in another sequence
     EXPECT_EQ(log.count("cannot join a sequence"), 3u);
@@ -192,7 +192,7 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBePlacedInASequence) {
     EXPECT_TRUE(log.contains("already placed in a sequence; setDelay ignored"));
     EXPECT_NEAR(other.duration(), 0.1, 1e-9);
     // ...and a placed sequence takes nothing more, so no sequence can end up inside itself.
-    auto outer = tween::sequence();
+    auto outer = tween::sequence(Owner::none());
     outer.append(other);
     other.append(outer);
     EXPECT_TRUE(log.contains("already placed in a sequence; append ignored"));
@@ -204,10 +204,13 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBePlacedInASequence) {
 
 TEST_F(SequenceTest, NestedSequencesAndPrependedIntervals) {
     float v = 0;
-    auto inner = tween::sequence();
+    auto inner = tween::sequence(Owner::none());
     inner.appendCallback(mark("inner start")).append(track(&v, 1, 0.1, "t"));
-    auto outer = tween::sequence();
-    outer.appendCallback(mark("outer")).append(inner).prependInterval(0.1).onComplete(mark("done"));
+    auto outer = tween::sequence(Owner::none());
+    outer.appendCallback(mark("outer"))
+        .append(inner)
+        .prependInterval(0.1)
+        .onComplete(Owner::none(), mark("done"));
     EXPECT_NEAR(outer.duration(), 0.2, 1e-9);
     advance(0.3);
     std::vector<std::string> want{"outer@5", "inner start@5", "t@10", "done@10"};

@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 
 using engine::GameObject;
+using engine::Owner;
 using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
@@ -92,11 +93,11 @@ TEST_F(TransformTweensTest, ADestroyedObjectStopsItsTweensAndSequences) {
     auto obj = GameObject::create("item");
     auto raw = obj.get();
     int done = 0;
-    auto t = tween::scale(raw, 2.f, 1).onComplete([&] { ++done; });
-    auto s = tween::sequence();
-    s.append(tween::localMoveY(raw, 15, 0.01)).append(tween::localMoveY(raw, 0, 0.25)).onComplete([&] {
-        ++done;
-    });
+    auto t = tween::scale(raw, 2.f, 1).onComplete(Owner::none(), [&] { ++done; });
+    auto s = tween::sequence(Owner::none());
+    s.append(tween::localMoveY(raw, 15, 0.01))
+        .append(tween::localMoveY(raw, 0, 0.25))
+        .onComplete(Owner::none(), [&] { ++done; });
     advance(0.1);
     // Gone at once, with nothing else holding the object.
     GameObject::destroyImmediate(raw);
@@ -123,7 +124,7 @@ TEST_F(TransformTweensTest, APressShrinkKilledEarlyLeavesTheScaleWhereItIsSet) {
 TEST_F(TransformTweensTest, PopInAndCloseScaleSequences) {
     auto root = GameObject::create("window");
     root->transform().localScale = {0, 0, 0};
-    auto pop = tween::sequence();
+    auto pop = tween::sequence(Owner::none());
     pop.append(tween::scale(root.get(), 1.05f, 0.35)).append(tween::scale(root.get(), 1.f, 0.05));
     advance(0.34);
     EXPECT_NEAR(root->transform().localScale.x, 1.05f, 0.01f);
@@ -131,7 +132,7 @@ TEST_F(TransformTweensTest, PopInAndCloseScaleSequences) {
     expectNear(root->transform().localScale, {1, 1, 1}, 1e-6f);
 
     bool closed = false;
-    auto close = tween::sequence();
+    auto close = tween::sequence(Owner::none());
     close.append(tween::scale(root.get(), 1.05f, 0.1))
         .append(tween::scale(root.get(), 0.3f, 0.05))
         .appendCallback([&] { closed = true; });
@@ -192,7 +193,7 @@ TEST_F(TransformTweensTest, AMissingObjectGivesAnEmptyTween) {
     EXPECT_FALSE(t.active());
     t.kill();
     t.complete();
-    auto s = tween::sequence();
+    auto s = tween::sequence(Owner::none());
     s.append(t);
     EXPECT_TRUE(log.containsError("tween scale on a missing object"));
     EXPECT_EQ(tween::activeCount(), 1u);  // only the empty sequence

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 
 using engine::GameObject;
+using engine::Owner;
 namespace tween = engine::tween;
 using tween::Ease;
 using tween::LoopType;
@@ -16,10 +17,11 @@ class TweenTest : public EngineFixture {
     float x = 0;
     int completed = 0;
     int writes = 0;
-    tween::Tween linear(float end, double seconds) {
-        return tween::to([this] { return x; }, [this](float v) { x = v, ++writes; }, end, seconds)
+    tween::Tween linear(float end, double seconds, Owner owner = Owner::none()) {
+        return tween::to(
+                   std::move(owner), [this] { return x; }, [this](float v) { x = v, ++writes; }, end, seconds)
             .setEase(Ease::Linear)
-            .onComplete([this] { ++completed; });
+            .onComplete(Owner::none(), [this] { ++completed; });
     }
 };
 
@@ -52,7 +54,8 @@ TEST_F(TweenTest, TheDefaultEaseIsOutQuadAndEasesShapeTheValue) {
     } cases[] = {{std::nullopt, 7.5f}, {Ease::Linear, 5}, {Ease::InQuad, 2.5f}, {Ease::InOutSine, 5}};
     for (auto& c : cases) {
         float v = 0;
-        auto t = tween::to([&] { return v; }, [&](float nv) { v = nv; }, 10.f, 1.0);
+        auto t = tween::to(
+            Owner::none(), [&] { return v; }, [&](float nv) { v = nv; }, 10.f, 1.0);
         if (c.ease) t.setEase(*c.ease);
         advance(0.5);
         EXPECT_NEAR(v, c.atHalf, 1e-4);
@@ -75,15 +78,15 @@ TEST_F(TweenTest, TheStartIsReadWhenTheTweenStartsAfterItsDelay) {
 
 TEST_F(TweenTest, ValueTweensRunFromAFixedStart) {
     std::vector<float> seen;
-    tween::value(100.f, 200.f, 0.1, [&](float v) { seen.push_back(v); }).setEase(Ease::Linear);
+    tween::value(Owner::none(), 100.f, 200.f, 0.1, [&](float v) { seen.push_back(v); }).setEase(Ease::Linear);
     advance(0.1);
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_NEAR(seen.front(), 120, 1e-3);
     EXPECT_EQ(seen.back(), 200);
     engine::Vec3 p;
-    tween::value(engine::Vec3{0, 0, 0}, engine::Vec3{2, 4, 6}, 0.2, [&](const engine::Vec3& v) {
-        p = v;
-    }).setEase(Ease::Linear);
+    tween::value(Owner::none(), engine::Vec3{0, 0, 0}, engine::Vec3{2, 4, 6}, 0.2,
+                 [&](const engine::Vec3& v) { p = v; })
+        .setEase(Ease::Linear);
     advance(0.1);
     EXPECT_NEAR(p.y, 2, 1e-4);
     EXPECT_NEAR(p.z, 3, 1e-4);
@@ -124,7 +127,7 @@ TEST_F(TweenTest, PauseHoldsTheTween) {
     EXPECT_EQ(completed, 1);
 }
 
-TEST_F(TweenTest, ATweenDiesWithItsTargetWithoutCompleting) {
+TEST_F(TweenTest, ATweenDiesWithItsOwnerWithoutCompleting) {
     struct Case {
         const char* what;
         bool byComponent;
@@ -134,11 +137,7 @@ TEST_F(TweenTest, ATweenDiesWithItsTargetWithoutCompleting) {
         completed = 0;
         auto obj = GameObject::create("target");
         auto comp = obj->addComponent<engine::Component>();
-        auto t = linear(10, 1);
-        if (c.byComponent)
-            t.setTarget(comp.get());
-        else
-            t.setTarget(obj.get());
+        auto t = linear(10, 1, c.byComponent ? Owner(comp) : Owner(obj));
         advance(0.2);
         GameObject::destroy(obj.get());
         advance(0.02);  // the destroy happens at the end of this frame
@@ -211,16 +210,16 @@ TEST_F(TweenTest, ResetDropsEveryTweenAndSettingsAfterTheStartAreRefused) {
 
 TEST_F(TweenTest, ATweenMadeByACallbackStartsInTheNextFrame) {
     std::vector<uint64_t> frames;
-    linear(1, 0.02).onComplete([&] {
+    linear(1, 0.02).onComplete(Owner::none(), [&] {
         frames.push_back(eng().frameCount());
-        tween::value(0.f, 1.f, 0.02, [&](float) { frames.push_back(eng().frameCount()); });
+        tween::value(Owner::none(), 0.f, 1.f, 0.02, [&](float) { frames.push_back(eng().frameCount()); });
     });
     advance(0.1);
     EXPECT_EQ(frames, (std::vector<uint64_t>{1, 2}));
 }
 
 TEST_F(TweenTest, AThrowingSetterIsLoggedAndOtherTweensGoOn) {
-    tween::value(0.f, 1.f, 0.1, [](float) { throw std::runtime_error("setter broke"); });
+    tween::value(Owner::none(), 0.f, 1.f, 0.1, [](float) { throw std::runtime_error("setter broke"); });
     auto t = linear(10, 0.1);
     advance(0.1);
     EXPECT_TRUE(log.containsError("setter broke"));

@@ -7,6 +7,7 @@
 
 using engine::Color;
 using engine::GameObject;
+using engine::Owner;
 namespace tween = engine::tween;
 namespace ui = engine::ui;
 using tween::Ease;
@@ -19,7 +20,7 @@ TEST_F(UiTweensTest, AProgressBarFillsThenItsSequenceCallsBack) {
     auto bar = GameObject::create("prograssbar")->addComponent<ui::Image>();
     bar->setFillAmount(0);
     bool filled = false;
-    auto s = tween::sequence();
+    auto s = tween::sequence(Owner::none());
     s.append(tween::fillAmount(bar.get(), 1, 0.5)).appendCallback([&] { filled = true; });
     advance(0.48);
     EXPECT_GT(bar->fillAmount(), 0.9f);
@@ -54,7 +55,7 @@ TEST_F(UiTweensTest, AFadeInHoldFadeOutSequenceEndsAfterItsParts) {
     auto border = GameObject::create("sys_msg_border")->addComponent<ui::Image>();
     border->setColor({1, 1, 1, 0});
     int closed = 0;
-    auto s = tween::sequence();
+    auto s = tween::sequence(Owner::none());
     s.append(tween::fade(border.get(), 1, 0.001))
         .append(tween::fade(border.get(), 1, 1))
         .append(tween::fade(border.get(), 0, 1))
@@ -76,7 +77,7 @@ TEST_F(UiTweensTest, ADestroyedGraphicStopsItsTween) {
     auto img = obj->addComponent<ui::Image>();
     img->setFillAmount(0);
     int done = 0;
-    auto t = tween::fillAmount(img.get(), 1, 1).onComplete([&] { ++done; });
+    auto t = tween::fillAmount(img.get(), 1, 1).onComplete(Owner::none(), [&] { ++done; });
     advance(0.2);
     GameObject::destroy(img.get());  // the component alone; its object stays
     advance(0.02);                   // destroyed at the end of this frame

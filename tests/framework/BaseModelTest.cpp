@@ -90,8 +90,9 @@ TEST(BaseModel, BeforeAndAfterHooksListenWithoutAValue) {
 TEST(ModelEventManager, DispatchesBeforeKeyThenKeyThenAfterKey) {
     std::vector<std::string> order;
     for (const char* key : {"TEST_ROW_after", "TEST_ROW", "TEST_ROW_before"})
-        ModelEventManager::AddEventListener(
-            key, [&order, key](const Json& v) { order.push_back(std::string(key) + "=" + v.dump()); });
+        ModelEventManager::AddEventListener(key, {engine::Owner::none(), [&order, key](const Json& v) {
+                                                      order.push_back(std::string(key) + "=" + v.dump());
+                                                  }});
     ModelEventManager::DispatchEvent("TEST_ROW", Json(7));
     EXPECT_EQ(order, (std::vector<std::string>{"TEST_ROW_before=7", "TEST_ROW=7", "TEST_ROW_after=7"}));
 }

@@ -53,7 +53,7 @@ TEST_F(BaseViewTest, ASecondListenerUnderOneNameIsRefused) {
     v->listen("TEST_PING");
     const size_t before = listeners("TEST_PING");
     int second = 0;
-    EXPECT_THROW(v->AddEventListener("TEST_PING", [&](const EventValue&) { ++second; }),
+    EXPECT_THROW(v->AddEventListener("TEST_PING", {v, [&](const EventValue&) { ++second; }}),
                  std::invalid_argument);
     EXPECT_THROW(v->listen("GAME_FixedUpdate"), std::invalid_argument);  // Init took that name
     EXPECT_EQ(listeners("TEST_PING"), before);
@@ -64,7 +64,7 @@ TEST_F(BaseViewTest, ASecondListenerUnderOneNameIsRefused) {
                                                              "GAME_SecondUpdate", "TEST_PING"}));
 
     // The recorded listener comes off by name; an unrecorded one changes nothing recorded.
-    v->RemoveEventListner("TEST_PING", [](const EventValue&) {});
+    v->RemoveEventListner("TEST_PING", {v, [](const EventValue&) {}});
     GameEventManager::DispatchEvent("TEST_PING", "b");
     EXPECT_EQ(records[1].heard.size(), 2u);  // a listener built anew is not the one on the bus
 }
@@ -81,7 +81,7 @@ TEST_F(BaseViewTest, AViewUnloadedDuringADispatchIsNotCalledAgain) {
     main->listen("TEST_CLOSE_TOP", [] { ModuleManager::CLoseModule(W::Game_Top_View); });
     top->listen("TEST_CLOSE_TOP");
     GameEventManager::DispatchEvent("TEST_CLOSE_TOP");
-    EXPECT_TRUE(top->gone());
+    EXPECT_FALSE(top->alive());
     EXPECT_EQ(records[1].heard.size(), 1u);
     EXPECT_TRUE(records[1001].heard.empty());
 
@@ -95,7 +95,7 @@ TEST_F(BaseViewTest, AViewUnloadedDuringADispatchIsNotCalledAgain) {
         ModuleManager::CLoseModule(W::Game_Top_View);
     };
     advance(0.1);
-    EXPECT_TRUE(top2->gone());
+    EXPECT_FALSE(top2->alive());
     EXPECT_EQ(records[1001].fixedSteps, topStepsAtClose);
     EXPECT_EQ(records[1].fixedSteps, 5);
 }
@@ -107,7 +107,7 @@ TEST_F(BaseViewTest, AViewThatUnloadsItselfInItsListenerHearsNothingMore) {
     const size_t before = listeners("TEST_SELF_CLOSE");
     v->listen("TEST_SELF_CLOSE", [] { ModuleManager::CLoseModule(W::Game_Main_View); });
     GameEventManager::DispatchEvent("TEST_SELF_CLOSE");
-    EXPECT_TRUE(v->gone());
+    EXPECT_FALSE(v->alive());
     EXPECT_EQ(listeners("TEST_SELF_CLOSE"), before);
     GameEventManager::DispatchEvent("TEST_SELF_CLOSE");
     advance(0.1);
@@ -140,8 +140,8 @@ TEST_F(BaseViewTest, TheCloseAnimationRunsItsCallbackAtOnceWithoutABackground) {
         auto v = view(W::Game_Main_View);
         const double start = eng().time();
         double ranAt = -1;
-        v->CloseViewDisAppearAni([&] { ranAt = eng().time() - start; });
-        v->CloseViewDisAppearAni();  // no callback: nothing to run
+        v->CloseViewDisAppearAni(engine::Owner::none(), [&] { ranAt = eng().time() - start; });
+        v->CloseViewDisAppearAni(engine::Owner::none(), {});  // no callback: nothing to run
         for (int i = 0; i < 20 && ranAt < 0; ++i) advance(0.01);
         EXPECT_NEAR(ranAt, row.callbackAfter, 0.025);
         EXPECT_TRUE(shown(W::Game_Main_View));  // the animation itself closes nothing

@@ -348,7 +348,7 @@ TEST_F(CommonsFuncScene, AnimoMovePathStartsAtTheWorldPointAndEndsOnTheTarget) {
     auto mover = engine::GameObject::create("mover", parent.get());
     int done = 0;
     CommonsFunc::animoMovePath(
-        mover.get(), {20, 4, 0}, {1, 1, 0}, {3, 0, 0}, [&] { ++done; }, 1.0f);
+        mover.get(), {20, 4, 0}, {1, 1, 0}, {3, 0, 0}, engine::Owner::none(), [&] { ++done; }, 1.0f);
     expectNear(engine::worldPosition(*mover), {20, 4, 0}, "placed at the start in world space");
     expectNear(mover->transform().localPosition, {5, 2, 0}, "which is this local position");
     advance(0.5);
@@ -360,7 +360,7 @@ TEST_F(CommonsFuncScene, AnimoMovePathStartsAtTheWorldPointAndEndsOnTheTarget) {
     auto doomed = engine::GameObject::create("doomed");
     int doomedDone = 0;
     CommonsFunc::animoMovePath(
-        doomed.get(), {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, [&] { ++doomedDone; }, 1.0f);
+        doomed.get(), {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, engine::Owner::none(), [&] { ++doomedDone; }, 1.0f);
     advance(0.3);
     engine::GameObject::destroy(doomed.get());
     advance(1);

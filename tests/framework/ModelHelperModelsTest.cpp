@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "core/BaseModelEventManager.h"
+#include "framework/ModelEventManager.h"
 #include "framework/ModelHelper.h"
 #include "models/SlotResultModel.h"
 #include "models/UserSlotModel.h"
+#include "screens/GameRoot.h"
 
 namespace {
 
@@ -42,26 +45,52 @@ size_t listeners(const std::string& key) {
 
 }  // namespace
 
-TEST(ModelHelperModels, TheTwentyThreeModelsComeInTheMainScreensOrder) {
+class ModelHelperModels : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameRoot::install();
+    }
+};
+
+TEST_F(ModelHelperModels, TheTwentyThreeModelsComeInTheMainScreensOrder) {
     std::vector<std::pair<std::string, std::string>> order;
     for (const auto& m : ModelHelper::modelOrder()) order.emplace_back(m.name, m.dataKey);
     EXPECT_EQ(order, kMainScreenOrder);
 }
 
-// In a process of its own, so that no other test has made a model before.
-TEST(ModelHelperModelsDeathTest, InitModeListenMakesEveryModelWithExactlyOneListenerPerKey) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            for (const auto& [name, key] : kMainScreenOrder)
-                if (listeners(key) != 0) std::exit(10);
-            ModelHelper::getInstance().initModeListen();
-            ModelHelper::getInstance().initModeListen();  // made once, whatever the calls
-            for (const auto& [name, key] : kMainScreenOrder) {
-                if (listeners(key) != 1) std::exit(11);
-                if (listeners(key + "_before") != 0 || listeners(key + "_after") != 0) std::exit(12);
-            }
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
+// The engine's reset starts every model over, so each test begins as a fresh process does:
+// no model made, nothing listening.
+TEST_F(ModelHelperModels, InitModeListenMakesEveryModelWithExactlyOneListenerPerKey) {
+    for (const auto& [name, key] : kMainScreenOrder) EXPECT_EQ(listeners(key), 0u) << key;
+    ModelHelper::getInstance().initModeListen();
+    ModelHelper::getInstance().initModeListen();  // made once, whatever the calls
+    for (const auto& [name, key] : kMainScreenOrder) {
+        EXPECT_EQ(listeners(key), 1u) << key;
+        EXPECT_EQ(listeners(key + "_before") + listeners(key + "_after"), 0u) << key;
+    }
+}
+
+TEST_F(ModelHelperModels, AResetGivesEveryModelItsFirstDataAgain) {
+    ModelHelper::getInstance().initModeListen();
+    ModelEventManager::DispatchEvent("DATA_USER_SLOT_INFO", engine::Json{{"user_spins", 30}});
+    UserSlotModel& before = UserSlotModel::getInstance();
+    ASSERT_EQ(before.data.user_spins, 30);
+    eng().reset();
+    EXPECT_EQ(listeners("DATA_USER_SLOT_INFO"), 0u);
+    UserSlotModel& after = UserSlotModel::getInstance();
+    EXPECT_EQ(&after, &before);  // one address for the life of the process
+    EXPECT_EQ(after.data.user_spins, 0);
+    EXPECT_EQ(listeners("DATA_USER_SLOT_INFO"), 1u);
+}
+
+TEST_F(ModelHelperModels, ClearDataEmptiesTheSpinModels) {
+    ModelHelper::getInstance().initModeListen();
+    ModelEventManager::DispatchEvent("DATA_SLOT_RESULT", engine::Json{{"last_reward_gold", 900}});
+    ModelEventManager::DispatchEvent("DATA_USER_SLOT_INFO", engine::Json{{"user_spins", 30}});
+    ASSERT_EQ(SlotResultModel::getInstance().data.last_reward_gold, 900);
+    ASSERT_EQ(UserSlotModel::getInstance().data.user_spins, 30);
+    ModelHelper::getInstance().clearData();
+    EXPECT_EQ(SlotResultModel::getInstance().data.last_reward_gold, 0);
+    EXPECT_EQ(UserSlotModel::getInstance().data.user_spins, 0);
 }

@@ -28,8 +28,8 @@ TEST_F(ModuleManagerTest, AWindowThatUnloadsOnCloseIsBuiltAfreshAtEachOpening) {
     EXPECT_EQ(orders, (std::vector<int>{5, 10, 15}));
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_NE(seen[1], seen[2]);
-    EXPECT_TRUE(seen[0]->gone());
-    EXPECT_TRUE(seen[1]->gone());
+    EXPECT_FALSE(seen[0]->alive());
+    EXPECT_FALSE(seen[1]->alive());
     EXPECT_EQ(records[1].inits, 3);
     EXPECT_EQ(records[1].finishes, 3);
     EXPECT_EQ(log.count("show window Game_Main_View"), 3u);
@@ -181,7 +181,7 @@ TEST_F(ModuleManagerTest, AWindowReopenedWhileItsCloseAnimatesStaysOpen) {
         advance(0.5);
         EXPECT_TRUE(shown(W::SLOT_CITY_VIEW));
         EXPECT_EQ(view(W::SLOT_CITY_VIEW), second);
-        EXPECT_FALSE(second->gone());
+        EXPECT_TRUE(second->alive());
         // Closing this opening still works.
         ModuleManager::CLoseModule(W::SLOT_CITY_VIEW);
         advance(0.2);
@@ -209,11 +209,11 @@ TEST_F(ModuleManagerTest, OpeningAWindowThatClosesOthersAndReopensTheTopBar) {
     ModuleManager::OpenModule(W::Game_Main_View);  // 15, then the top bar 20
     EXPECT_EQ(sortOrder(W::Game_Main_View), 15);
     EXPECT_EQ(sortOrder(W::Game_Top_View), 20);
-    EXPECT_TRUE(oldTop->gone());
+    EXPECT_FALSE(oldTop->alive());
     EXPECT_TRUE(shown(W::SLOT_CITY_VIEW));  // its close animation runs
     advance(0.5);
     EXPECT_FALSE(shown(W::SLOT_CITY_VIEW));
-    EXPECT_TRUE(city->gone());
+    EXPECT_FALSE(city->alive());
     EXPECT_TRUE(shown(W::Game_Main_View));
     EXPECT_TRUE(shown(W::Game_Top_View));
     EXPECT_EQ(ModuleManager::moduleCount, 4);

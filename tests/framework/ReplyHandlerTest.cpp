@@ -98,7 +98,7 @@ class ReplyHandlerTest : public ProtocolFixture {
     int exchange(const std::string& body, int status = 200) {
         answer(body, status);
         int completions = 0;
-        ReplyUserModel::getInstance().request("User/info", {}, [&] { ++completions; });
+        ReplyUserModel::getInstance().request("User/info", {}, engine::Owner::none(), [&] { ++completions; });
         EXPECT_TRUE(finish());
         return completions;
     }
@@ -108,9 +108,8 @@ class ReplyHandlerTest : public ProtocolFixture {
             ModuleManager::GetWindow(WinEnum::Game_Public_AlertView));
     }
 
-    ModelEventManager::RowListener commandListener = [](const Json& value) {
-        applied.push_back("command_key=" + value.dump());
-    };
+    ModelEventManager::RowListener commandListener{
+        engine::Owner::none(), [](const Json& value) { applied.push_back("command_key=" + value.dump()); }};
 };
 
 TEST_F(ReplyHandlerTest, RowsReachTheirModelsInOrderThenTheCompletionRunsOnce) {
@@ -247,7 +246,7 @@ TEST_F(ReplyHandlerTest, TheCompletionSeesTheModelsAlreadyUpdated) {
            row("DATA_REPLY_SLOT", R"({"spin":"12.9"})") + "]");
     int64_t seenUser = -1;
     int32_t seenSpin = -1;
-    ReplySlotModel::getInstance().request("Slot/result", {{"spin_level", 1}}, [&] {
+    ReplySlotModel::getInstance().request("Slot/result", {{"spin_level", 1}}, engine::Owner::none(), [&] {
         seenUser = ReplyUserModel::getInstance().data.user_id;
         seenSpin = ReplySlotModel::getInstance().data.spin;
     });

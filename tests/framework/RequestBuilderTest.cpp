@@ -27,7 +27,7 @@ class RequestBuilderTest : public ProtocolFixture {
     // Sends one request and waits for it to be answered.
     LoopbackServer::Request sendOne(const std::string& key, HttpFields& datas) {
         const size_t before = server.requestCount();
-        RequestBuilder::request(key, datas, [this] { ++completions; });
+        RequestBuilder::request(key, datas, engine::Owner::none(), [this] { ++completions; });
         EXPECT_TRUE(finish());
         auto all = server.requests();
         EXPECT_EQ(all.size(), before + 1);
@@ -90,8 +90,8 @@ TEST_F(RequestBuilderTest, TheFormOnTheWireCarriesTheCallerFieldsTheExtraFieldsA
 
 TEST_F(RequestBuilderTest, EachRequestHasAFreshNonceAndNoPlayerFieldsBeforeLogin) {
     HttpFields a, b;
-    RequestBuilder::request("User/ad_data", a, [] {});
-    RequestBuilder::request("User/ad_data", b, [] {});
+    RequestBuilder::request("User/ad_data", a, engine::Owner::none(), [] {});
+    RequestBuilder::request("User/ad_data", b, engine::Owner::none(), [] {});
     ASSERT_TRUE(finish());
     auto reqs = server.requests();
     ASSERT_EQ(reqs.size(), 2u);
@@ -135,8 +135,9 @@ TEST_F(RequestBuilderTest, ATableHoldingANameTheBuilderAddsIsRefusedBeforeAnythi
         const int hookRunsBefore = sendBeforeRuns;
         HttpFields datas{{name, "mine"}};
         bool completed = false;
-        EXPECT_THROW(RequestBuilder::request("Slot/result", datas, [&] { completed = true; }),
-                     std::invalid_argument);
+        EXPECT_THROW(
+            RequestBuilder::request("Slot/result", datas, engine::Owner::none(), [&] { completed = true; }),
+            std::invalid_argument);
         EXPECT_EQ(sendBeforeRuns, hookRunsBefore + 1) << "the before-send hook has run";
         ASSERT_TRUE(finish());
         EXPECT_FALSE(completed);
@@ -148,7 +149,8 @@ TEST_F(RequestBuilderTest, AResentTableKeepsItsOwnModuleActionAndPlayerFields) {
     ModelHelper::getInstance().setExtHash("user_id", int64_t{42});
     HttpFields datas{{"module", "Slot"}, {"action", "result"}, {"user_id", "42"}};
     RequestBuilder::_request(
-        "Slot/result", datas, [this] { ++completions; }, {}, true, /*isResendData=*/true);
+        "Slot/result", datas, engine::Owner::none(), [this] { ++completions; }, {}, true,
+        /*isResendData=*/true);
     ASSERT_TRUE(finish());
     ASSERT_EQ(server.requestCount(), 1u);
     auto req = server.requests()[0];
@@ -182,14 +184,16 @@ TEST_F(RequestBuilderTest, TheModelBaseSendsThroughTheBuilderAndAfterHookSeesThe
         EXPECT_EQ(server.requestCount(), 0u) << "runs before the post";
     };
     bool done = false;
-    RequestModel::getInstance().request("Slot/result", {{"spin_level", 5}}, [&] { done = true; });
+    RequestModel::getInstance().request("Slot/result", {{"spin_level", 5}}, engine::Owner::none(),
+                                        [&] { done = true; });
     ASSERT_TRUE(finish());
     EXPECT_TRUE(done);
     EXPECT_EQ(built, std::vector<std::string>{"Slot/result"});
     ASSERT_EQ(server.requestCount(), 1u);
     EXPECT_EQ(server.requests()[0].field("spin_level"), "5");
 
-    EXPECT_THROW(RequestModel::getInstance().request("Slot/result", {}, nullptr), std::invalid_argument);
+    EXPECT_THROW(RequestModel::getInstance().request("Slot/result", {}, engine::Owner::none(), nullptr),
+                 std::invalid_argument);
     EXPECT_EQ(sendBeforeRuns, 1) << "a request without a completion is refused before anything runs";
 }
 
@@ -247,7 +251,7 @@ TEST_F(RequestBuilderTest, AnHttpsServerWithAnUntrustedCertificateIsNotTalkedTo)
     ModelHelper::getInstance().baseUrl = "https://127.0.0.1:" + std::to_string(port) + "/";
     bool done = false;
     HttpFields datas;
-    RequestBuilder::request("User/info", datas, [&] { done = true; });
+    RequestBuilder::request("User/info", datas, engine::Owner::none(), [&] { done = true; });
     const bool finished = finish();
     tls.stop();
     thread.join();

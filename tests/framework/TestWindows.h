@@ -43,10 +43,10 @@ class CountingView : public BaseView {
     }
     // Listens to `event`, noting what it hears and then running `then`.
     void listen(const std::string& event, std::function<void()> then = {}) {
-        AddEventListener(event, [this, event, then](const EventValue& v) {
-            record().heard.push_back(event + ":" + v.text());
-            if (then) then();
-        });
+        AddEventListener(event, {this, [this, event, then](const EventValue& v) {
+                                     record().heard.push_back(event + ":" + v.text());
+                                     if (then) then();
+                                 }});
     }
     ViewRecord& record() { return records_[windowId()]; }
 

@@ -59,7 +59,8 @@ class Heartbeat : public ProtocolFixture {
     void login(int64_t userId) {
         answer("[" + row("DATA_USER", R"({"user_id":)" + std::to_string(userId) + "}") + "," +
                row("DATA_USER_SESSION", R"({"pass_key":"pk"})") + "]");
-        UserModel::getInstance().API_Login("uid", "android", "dev", "1", "pkg", false, [] {});
+        UserModel::getInstance().API_Login("uid", "android", "dev", "1", "pkg", false, engine::Owner::none(),
+                                           [] {});
         ASSERT_TRUE(finish());
         answer("[]");
     }
@@ -123,7 +124,7 @@ TEST_F(Heartbeat, AnyRequestPostponesTheNextOne) {
     advance(3.04);
     ASSERT_EQ(heartbeats().size(), 1u);
     advance(2.0);
-    UserModel::getInstance().API_DAILY([] {});
+    UserModel::getInstance().API_DAILY(engine::Owner::none(), [] {});
     const double request = eng().time();
     advance(2.96);
     EXPECT_EQ(heartbeats().size(), 1u) << "3 s count from the request, not from the heartbeat";
@@ -135,7 +136,7 @@ TEST_F(Heartbeat, AnyRequestPostponesTheNextOne) {
 TEST_F(Heartbeat, PausedWhileAnErrorAlertIsOpenAndResumedByItsOk) {
     login(42);
     answer("[" + row("error_msg", R"("服务器维护中")") + "]");
-    UserModel::getInstance().API_DAILY([] {});
+    UserModel::getInstance().API_DAILY(engine::Owner::none(), [] {});
     ASSERT_TRUE(finish());
     answer("[]");
     ASSERT_TRUE(ModuleManager::GetWindow(WinEnum::Game_Public_AlertView)) << "the alert is open";

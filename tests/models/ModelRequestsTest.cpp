@@ -48,33 +48,41 @@ TEST_F(ModelRequests, EachRequestPostsItsModuleActionAndFields) {
     };
     const std::vector<Case> cases = {
         {"spin",
-         [](auto cb) { UserSlotModel::getInstance().API_result(3, cb); },
+         [](auto cb) { UserSlotModel::getInstance().API_result(3, engine::Owner::none(), cb); },
          "Slot",
          "result",
          {{"spin_level", "3"}}},
         {"reconvert",
-         [](auto cb) { UserSlotModel::getInstance().API_reconvertSpin(cb); },
+         [](auto cb) { UserSlotModel::getInstance().API_reconvertSpin(engine::Owner::none(), cb); },
          "Slot",
          "reconvertSpin",
          {}},
         {"upgrade",
-         [](auto cb) { UserBuildingsModel::getInstance().API_upBuilding("c", cb); },
+         [](auto cb) { UserBuildingsModel::getInstance().API_upBuilding("c", engine::Owner::none(), cb); },
          "Buildings",
          "upBuildings",
          {{"building_type", "c"}}},
         {"attack",
-         [](auto cb) { UserEnemyResultModel::getInstance().API_enemy("attack", 0, cb); },
+         [](auto cb) {
+             UserEnemyResultModel::getInstance().API_enemy("attack", 0, engine::Owner::none(), cb);
+         },
          "Slot",
          "enemy",
          {{"type", "attack"}, {"seat", "0"}}},
         {"raid",
-         [](auto cb) { UserEnemyResultModel::getInstance().API_enemy("stole", 4, cb); },
+         [](auto cb) {
+             UserEnemyResultModel::getInstance().API_enemy("stole", 4, engine::Owner::none(), cb);
+         },
          "Slot",
          "enemy",
          {{"type", "stole"}, {"seat", "4"}}},
-        {"rank", [](auto cb) { RankModel::getInstance().API_rank(cb); }, "Slot", "rank", {}},
+        {"rank",
+         [](auto cb) { RankModel::getInstance().API_rank(engine::Owner::none(), cb); },
+         "Slot",
+         "rank",
+         {}},
         {"wheel",
-         [](auto cb) { UserWheelModel::getInstance().API_wheel(cb); },
+         [](auto cb) { UserWheelModel::getInstance().API_wheel(engine::Owner::none(), cb); },
          "Advideo",
          "wheel_reward",
          {}},
@@ -100,7 +108,7 @@ TEST_F(ModelRequests, TheCompletionSeesTheRowsOfItsReply) {
                 "action_data": {"user_spins": 41, "last_result": "[1,1,1,2,3,4,5,6,6]", "last_reward_gold": 800}}])");
     std::vector<int32_t> seen;
     int64_t spins = 0;
-    UserSlotModel::getInstance().API_result(1, [&] {
+    UserSlotModel::getInstance().API_result(1, engine::Owner::none(), [&] {
         seen = UserSlotModel::getInstance().data.LastResult();
         spins = UserSlotModel::getInstance().data.user_spins;
     });
@@ -113,12 +121,12 @@ TEST_F(ModelRequests, TheRankingIsEmptiedBeforeEachRequest) {
     answer(R"([{"action_key": "DATA_RANK", "action_data": {"rank_index": 1, "user_name": "a"}},
                {"action_key": "DATA_RANK", "action_data": {"rank_index": 2, "user_name": "b"}}])");
     RankModel& rank = RankModel::getInstance();
-    rank.API_rank([] {});
+    rank.API_rank(engine::Owner::none(), [] {});
     ASSERT_TRUE(finish());
     EXPECT_EQ(rank.ranks.size(), 2u);
 
     answer(R"([{"action_key": "DATA_RANK", "action_data": {"rank_index": 5, "user_name": "e"}}])");
-    rank.API_rank([] {});
+    rank.API_rank(engine::Owner::none(), [] {});
     const size_t sizeWhenSent = rank.ranks.size();
     ASSERT_TRUE(finish());
     EXPECT_EQ(sizeWhenSent, 0u) << "the rows of the first reply are gone once the second request is out";
@@ -127,7 +135,7 @@ TEST_F(ModelRequests, TheRankingIsEmptiedBeforeEachRequest) {
 
     answer("server error", 500);
     bool done = false;
-    rank.API_rank([&] { done = true; });
+    rank.API_rank(engine::Owner::none(), [&] { done = true; });
     ASSERT_TRUE(finish());
     EXPECT_FALSE(done);
     EXPECT_TRUE(rank.ranks.empty()) << "a failed request leaves the list empty";
@@ -139,7 +147,7 @@ TEST_F(ModelRequests, AnAdRowWithoutAnIdIsLoggedAndTheReplyGoesOn) {
     answer(R"([{"action_key": "CONFIG_AD_CONFIG_SPLASH", "action_data": {"name": "no id", "weight": 5}},
                {"action_key": "CONFIG_AD_CONFIG_SPLASH", "action_data": {"Id": 887001, "weight": 1}}])");
     bool done = false;
-    UserWheelModel::getInstance().API_wheel([&] { done = true; });
+    UserWheelModel::getInstance().API_wheel(engine::Owner::none(), [&] { done = true; });
     ASSERT_TRUE(finish());
     EXPECT_TRUE(done);
     ASSERT_EQ(splash.confs.size(), 1u);

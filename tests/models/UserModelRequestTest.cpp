@@ -44,7 +44,7 @@ class UserModelRequest : public ProtocolFixture {
 
     void login(bool is_visual = false) {
         UserModel::getInstance().API_Login("uid-1", "android", "dev-1", "3", "com.reel.city", is_visual,
-                                           [this] { ++loginDone; });
+                                           engine::Owner::none(), [this] { ++loginDone; });
         ASSERT_TRUE(finish());
     }
 
@@ -62,7 +62,10 @@ TEST_F(UserModelRequest, EachRequestPostsItsKeyWithItsOwnFields) {
     };
     UserModel& user = UserModel::getInstance();
     const Case cases[] = {
-        {[&](auto cb) { user.API_Login("uid-1", "android", "dev-1", "3", "com.reel.city", true, cb); },
+        {[&](auto cb) {
+             user.API_Login("uid-1", "android", "dev-1", "3", "com.reel.city", true, engine::Owner::none(),
+                            cb);
+         },
          "login",
          {{"platform_uid", "uid-1"},
           {"device_type", "android"},
@@ -70,7 +73,7 @@ TEST_F(UserModelRequest, EachRequestPostsItsKeyWithItsOwnFields) {
           {"channel_id", "3"},
           {"package_name", "com.reel.city"},
           {"is_visual", "1"}}},
-        {[&](auto cb) { user.API_Login("", "", "", "", "", false, cb); },
+        {[&](auto cb) { user.API_Login("", "", "", "", "", false, engine::Owner::none(), cb); },
          "login",
          {{"platform_uid", ""},
           {"device_type", ""},
@@ -78,12 +81,12 @@ TEST_F(UserModelRequest, EachRequestPostsItsKeyWithItsOwnFields) {
           {"channel_id", ""},
           {"package_name", ""},
           {"is_visual", "0"}}},
-        {[&](auto cb) { user.API_DAILY(cb); }, "daily_sign", {}},
-        {[&](auto cb) { user.API_IdCheck("张三", "110101199001011234", cb); },
+        {[&](auto cb) { user.API_DAILY(engine::Owner::none(), cb); }, "daily_sign", {}},
+        {[&](auto cb) { user.API_IdCheck("张三", "110101199001011234", engine::Owner::none(), cb); },
          "id_valide",
          {{"id_name", "张三"}, {"id_number", "110101199001011234"}}},
-        {[&](auto cb) { user.API_ADData(cb); }, "ad_data", {}},
-        {[&](auto cb) { user.API_quickmake(cb); }, "quick_make", {}},
+        {[&](auto cb) { user.API_ADData(engine::Owner::none(), cb); }, "ad_data", {}},
+        {[&](auto cb) { user.API_quickmake(engine::Owner::none(), cb); }, "quick_make", {}},
     };
     size_t seen = 0;
     for (const Case& c : cases) {
@@ -105,7 +108,7 @@ TEST_F(UserModelRequest, EachRequestPostsItsKeyWithItsOwnFields) {
 
 TEST_F(UserModelRequest, LoginMakesTheIdAndPassKeyExtraFieldsOfEveryLaterRequest) {
     UserModel& user = UserModel::getInstance();
-    user.API_ADData([] {});
+    user.API_ADData(engine::Owner::none(), [] {});
     ASSERT_TRUE(finish());
     EXPECT_FALSE(server.requests().back().field("user_id")) << "none before login";
     EXPECT_FALSE(server.requests().back().field("pass_key"));
@@ -116,7 +119,7 @@ TEST_F(UserModelRequest, LoginMakesTheIdAndPassKeyExtraFieldsOfEveryLaterRequest
     EXPECT_FALSE(server.requests().back().field("pass_key")) << "the login itself carries none";
 
     answer("[]");
-    user.API_DAILY([] {});
+    user.API_DAILY(engine::Owner::none(), [] {});
     ASSERT_TRUE(finish());
     EXPECT_EQ(server.requests().back().field("user_id"), "42");
     EXPECT_EQ(server.requests().back().field("pass_key"), "pk-one");
@@ -125,7 +128,7 @@ TEST_F(UserModelRequest, LoginMakesTheIdAndPassKeyExtraFieldsOfEveryLaterRequest
     answer(loginReply(43, R"({"pass_key":"pk-two"})"));
     login();
     answer("[]");
-    user.API_quickmake([] {});
+    user.API_quickmake(engine::Owner::none(), [] {});
     ASSERT_TRUE(finish());
     const auto req = server.requests().back();
     EXPECT_EQ(req.field("user_id"), "43");
@@ -140,7 +143,7 @@ TEST_F(UserModelRequest, AnAbsentPassKeySendsNoPassKeyField) {
     login();
     EXPECT_EQ(loginDone, 1);
     answer("[]");
-    UserModel::getInstance().API_DAILY([] {});
+    UserModel::getInstance().API_DAILY(engine::Owner::none(), [] {});
     ASSERT_TRUE(finish());
     EXPECT_EQ(server.requests().back().field("user_id"), "7");
     EXPECT_FALSE(server.requests().back().field("pass_key"));
@@ -171,8 +174,9 @@ TEST_F(UserModelRequest, AFailedOrRefusedLoginSetsNothingAndRunsNoCompletion) {
 }
 
 TEST_F(UserModelRequest, ACompletionIsRequired) {
-    EXPECT_THROW(UserModel::getInstance().API_Login("u", "d", "i", "c", "p", false, nullptr),
-                 std::invalid_argument);
-    EXPECT_THROW(UserModel::getInstance().API_DAILY(nullptr), std::invalid_argument);
+    EXPECT_THROW(
+        UserModel::getInstance().API_Login("u", "d", "i", "c", "p", false, engine::Owner::none(), nullptr),
+        std::invalid_argument);
+    EXPECT_THROW(UserModel::getInstance().API_DAILY(engine::Owner::none(), nullptr), std::invalid_argument);
     EXPECT_EQ(server.requestCount(), 0u);
 }

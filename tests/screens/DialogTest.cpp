@@ -18,6 +18,7 @@
 #include "screens/AlertWindowView.h"
 #include "screens/ConfirmWindowController.h"
 #include "screens/ConfirmWindowView.h"
+#include "screens/GameRoot.h"
 #include "screens/PrommptController.h"
 #include "screens/PromptView.h"
 
@@ -29,6 +30,7 @@ class DialogTest : public EngineFixture {
         EngineFixture::SetUp();
         registerCoreComponents();
         engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
+        GameRoot::install();
         ModuleHelper::getInstance().initModule();
     }
 
@@ -149,7 +151,7 @@ TEST_F(DialogTest, AGameMessageEndsFirstAndCutsALaterSystemMessageShort) {
 TEST_F(DialogTest, TheAlertShowsItsTextOnTopAndOkRunsTheCallbackThenCloses) {
     ModuleHelper::ShowSysMsg("toast");
     int ran = 0;
-    ModuleHelper::ShowAlertWindow("金币不足", [&] { ++ran; });
+    ModuleHelper::ShowAlertWindow("金币不足", engine::Owner::none(), [&] { ++ran; });
     auto view =
         std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
     ASSERT_TRUE(view);
@@ -164,7 +166,7 @@ TEST_F(DialogTest, TheAlertShowsItsTextOnTopAndOkRunsTheCallbackThenCloses) {
     advance(0.2);
     EXPECT_FALSE(shown(W::Game_Public_AlertView));
     EXPECT_EQ(ModuleManager::GetWindow(W::Game_Public_AlertView), nullptr);
-    EXPECT_TRUE(view->gone());
+    EXPECT_FALSE(view->alive());
     GameEventManager::DispatchEvent("CLICK_ALERT_WINDOW_OK");
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(log.containsError("template")) << log.all();
@@ -172,12 +174,12 @@ TEST_F(DialogTest, TheAlertShowsItsTextOnTopAndOkRunsTheCallbackThenCloses) {
 
 TEST_F(DialogTest, ASecondAlertReplacesTheFirstAndItsCallback) {
     std::vector<std::string> ran;
-    ModuleHelper::ShowAlertWindow("one", [&] { ran.push_back("one"); });
+    ModuleHelper::ShowAlertWindow("one", engine::Owner::none(), [&] { ran.push_back("one"); });
     auto first = ModuleManager::GetWindow(W::Game_Public_AlertView);
-    ModuleHelper::ShowAlertWindow("two", [&] { ran.push_back("two"); });
+    ModuleHelper::ShowAlertWindow("two", engine::Owner::none(), [&] { ran.push_back("two"); });
     auto second =
         std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
-    EXPECT_TRUE(first->gone());
+    EXPECT_FALSE(first->alive());
     ASSERT_TRUE(second);
     EXPECT_EQ(second->desc->text(), "two");
     GameEventManager::DispatchEvent("CLICK_ALERT_WINDOW_OK");
@@ -195,8 +197,9 @@ TEST_F(DialogTest, ASecondAlertReplacesTheFirstAndItsCallback) {
 
 TEST_F(DialogTest, AnAlertOpenedByTheOkCallbackOfAnotherStaysOpen) {
     int secondRan = 0;
-    ModuleHelper::ShowAlertWindow("first",
-                                  [&] { ModuleHelper::ShowAlertWindow("second", [&] { ++secondRan; }); });
+    ModuleHelper::ShowAlertWindow("first", engine::Owner::none(), [&] {
+        ModuleHelper::ShowAlertWindow("second", engine::Owner::none(), [&] { ++secondRan; });
+    });
     GameEventManager::DispatchEvent("CLICK_ALERT_WINDOW_OK");
     advance(0.5);
     auto view =
@@ -222,7 +225,7 @@ TEST_F(DialogTest, TheConfirmRunsTheCallbackOfTheButtonAndAlwaysCloses) {
         SCOPED_TRACE(row.value);
         int ok = 0, cancel = 0;
         ModuleHelper::ShowConfirmWindow(
-            "确定吗？", [&] { ++ok; }, [&] { ++cancel; });
+            "确定吗？", engine::Owner::none(), [&] { ++ok; }, [&] { ++cancel; });
         auto view = std::dynamic_pointer_cast<ConfirmWindowView>(
             ModuleManager::GetWindow(W::Game_Public_ConfirmWindow_View));
         ASSERT_TRUE(view);
@@ -248,7 +251,8 @@ TEST_F(DialogTest, TheConfirmRunsTheCallbackOfTheButtonAndAlwaysCloses) {
 TEST_F(DialogTest, TheShortcutsLogWhenTheirWindowIsNotRegistered) {
     eng().reset();  // empties the registry
     ModuleHelper::ShowSysMsg("x");
-    ModuleHelper::ShowAlertWindow("x", [] { FAIL() << "never shown, never confirmed"; });
+    ModuleHelper::ShowAlertWindow("x", engine::Owner::none(),
+                                  [] { FAIL() << "never shown, never confirmed"; });
     ModuleHelper::ShowConfirmWindow("x");
     EXPECT_TRUE(log.containsError("ShowSysMsg: no window registered as Game_Public_Prompt_View"));
     EXPECT_TRUE(log.containsError("ShowAlertWindow: no window registered as Game_Public_AlertView"));

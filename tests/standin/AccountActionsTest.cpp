@@ -31,7 +31,7 @@ class AccountActions : public StandinFixture {};
 }  // namespace
 
 TEST_F(AccountActions, AdDataThenLoginFillEveryModelTheMainWindowReads) {
-    EXPECT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_ADData(cb); }));
+    EXPECT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_ADData(engine::Owner::none(), cb); }));
     EXPECT_EQ(ConfigModelConfigAdSplashModel::getInstance().confs.size(), 2u);
     EXPECT_EQ(ConfigAdHalfNewNativeModel::getInstance().confs.size(), 1u);
     EXPECT_EQ(ConfigAdBottomModel::getInstance().confs.size(), 2u);
@@ -64,7 +64,7 @@ TEST_F(AccountActions, AdDataThenLoginFillEveryModelTheMainWindowReads) {
     EXPECT_EQ(server.requestCount(), 0u) << "the fixture's own server saw nothing";
 
     // Later requests carry the player's id and key; the stand-in accepts them.
-    EXPECT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_quickmake(cb); }));
+    EXPECT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_quickmake(engine::Owner::none(), cb); }));
     EXPECT_EQ(UserModel::getInstance().data.quick_make_time, serverNow);
     EXPECT_EQ(confirmAlert(), "");
 }
@@ -89,7 +89,8 @@ TEST_F(AccountActions, AWrongOrMissingPassKeyGetsTheErrorRowAndTheAlert) {
         ASSERT_TRUE(login());
         const int32_t markBefore = UserModel::getInstance().data.daily_mark;
         c.tamper();
-        EXPECT_FALSE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(cb); })) << "no completion";
+        EXPECT_FALSE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }))
+            << "no completion";
         EXPECT_EQ(UserModel::getInstance().data.daily_mark, markBefore) << "nothing signed";
         EXPECT_TRUE(GameSysModel::getInstance().isPauseServerUpdate) << "paused while the alert is open";
         EXPECT_EQ(confirmAlert(), c.text);
@@ -98,14 +99,14 @@ TEST_F(AccountActions, AWrongOrMissingPassKeyGetsTheErrorRowAndTheAlert) {
 }
 
 TEST_F(AccountActions, ARequestBeforeLoginIsRefused) {
-    EXPECT_FALSE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(cb); }));
+    EXPECT_FALSE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
     EXPECT_EQ(confirmAlert(), standin::GameState::kNotLoggedIn);
 }
 
 TEST_F(AccountActions, ThePlayerIsFoundByPlatformAndDeviceAndEachLoginIssuesANewKey) {
     ASSERT_TRUE(login("uid-7", "dev-7"));
     const std::string firstKey = *UserSessionModel::getInstance().data.pass_key;
-    ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(cb); }));
+    ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
     EXPECT_EQ(UserModel::getInstance().data.daily_mark, 1);
 
     ASSERT_TRUE(login("uid-7", "dev-7"));
@@ -114,7 +115,7 @@ TEST_F(AccountActions, ThePlayerIsFoundByPlatformAndDeviceAndEachLoginIssuesANew
     EXPECT_NE(*UserSessionModel::getInstance().data.pass_key, firstKey);
 
     ModelHelper::getInstance().setExtHash("pass_key", firstKey);
-    EXPECT_FALSE(exchange([](auto cb) { UserModel::getInstance().API_quickmake(cb); }))
+    EXPECT_FALSE(exchange([](auto cb) { UserModel::getInstance().API_quickmake(engine::Owner::none(), cb); }))
         << "the old key is gone";
     EXPECT_EQ(confirmAlert(), standin::GameState::kSessionExpired);
 
@@ -147,7 +148,7 @@ TEST_F(AccountActions, DailySignInAcrossDays) {
         const int64_t gold = user.data.gold;
         const int64_t spins = UserSlotModel::getInstance().data.user_spins;
         EXPECT_EQ(user.isDailyTaskInToDay(), s.error == nullptr) << "the client's rule agrees";
-        const bool done = exchange([&](auto cb) { user.API_DAILY(cb); });
+        const bool done = exchange([&](auto cb) { user.API_DAILY(engine::Owner::none(), cb); });
         EXPECT_EQ(done, s.error == nullptr);
         EXPECT_EQ(confirmAlert(), s.error ? s.error : "");
         EXPECT_EQ(user.data.daily_mark, s.mark);
@@ -179,7 +180,8 @@ TEST_F(AccountActions, RealNameCheck) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.number);
-        const bool done = exchange([&](auto cb) { user.API_IdCheck(c.name, c.number, cb); });
+        const bool done =
+            exchange([&](auto cb) { user.API_IdCheck(c.name, c.number, engine::Owner::none(), cb); });
         EXPECT_EQ(done, c.error == nullptr);
         EXPECT_EQ(confirmAlert(), c.error ? c.error : "");
         EXPECT_EQ(user.isIdCheck(), c.error != nullptr);
@@ -207,7 +209,8 @@ TEST_F(AccountActions, NeitherSideLogsPassKeysOrIdNumbers) {
     GameConfig::isDebug = true;  // every answer is logged
     ASSERT_TRUE(login());
     const std::string number = "110101199001011234";
-    ASSERT_TRUE(exchange([&](auto cb) { UserModel::getInstance().API_IdCheck("张三", number, cb); }));
+    ASSERT_TRUE(exchange(
+        [&](auto cb) { UserModel::getInstance().API_IdCheck("张三", number, engine::Owner::none(), cb); }));
     advance(3.1);  // a heartbeat with the key
     ASSERT_TRUE(finish());
     const std::string passKey = *UserSessionModel::getInstance().data.pass_key;

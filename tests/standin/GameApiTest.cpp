@@ -47,7 +47,7 @@ class StandinGameApiTest : public ProtocolFixture {
     // Sends through the client's request builder; returns whether the completion ran.
     bool send(const std::string& key, HttpFields datas) {
         bool done = false;
-        RequestBuilder::request(key, datas, [&] { done = true; });
+        RequestBuilder::request(key, datas, engine::Owner::none(), [&] { done = true; });
         EXPECT_TRUE(finish());
         return done;
     }
@@ -69,7 +69,8 @@ class StandinGameApiTest : public ProtocolFixture {
     std::mutex mutex;
     std::vector<standin::ApiForm> seen;
     std::vector<Json> echoes;
-    ModelEventManager::RowListener echoListener = [this](const Json& data) { echoes.push_back(data); };
+    ModelEventManager::RowListener echoListener{engine::Owner::none(),
+                                                [this](const Json& data) { echoes.push_back(data); }};
 };
 
 TEST_F(StandinGameApiTest, SignedClientRequestsReachTheirActionAndTheRowsReachTheModels) {

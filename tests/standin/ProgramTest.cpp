@@ -27,7 +27,7 @@ TEST_F(StandinProgramTest, PrintsItsPortServesAndStopsOnSigterm) {
 
     Reply r;
     HttpClient::getInstance().get("http://127.0.0.1:" + std::to_string(port) + "/?version=tapcheck",
-                                  [&](bool ok, const std::string& text) {
+                                  engine::Owner::none(), [&](bool ok, const std::string& text) {
                                       r = {true, ok, text};
                                   });
     ASSERT_TRUE(runUntil([&] { return r.done; }));

@@ -43,7 +43,8 @@ class SlotActions : public StandinFixture {
         UserEnemyResultModel::getInstance().data = UserEnemyResultVo();
         UserWheelModel::getInstance().data = UserWheelVo();
         RankModel::getInstance().ranks.clear();
-        ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_ADData(cb); }));
+        ASSERT_TRUE(
+            exchange([](auto cb) { UserModel::getInstance().API_ADData(engine::Owner::none(), cb); }));
     }
 
     static UserSlotVo& slot() { return UserSlotModel::getInstance().data; }
@@ -58,13 +59,18 @@ class SlotActions : public StandinFixture {
     }
 
     bool spin(int32_t level) {
-        return exchange([level](auto cb) { UserSlotModel::getInstance().API_result(level, cb); });
+        return exchange(
+            [level](auto cb) { UserSlotModel::getInstance().API_result(level, engine::Owner::none(), cb); });
     }
     bool enemy(const std::string& type, int32_t seat) {
-        return exchange([&](auto cb) { UserEnemyResultModel::getInstance().API_enemy(type, seat, cb); });
+        return exchange([&](auto cb) {
+            UserEnemyResultModel::getInstance().API_enemy(type, seat, engine::Owner::none(), cb);
+        });
     }
     bool upgrade(const std::string& letter) {
-        return exchange([&](auto cb) { UserBuildingsModel::getInstance().API_upBuilding(letter, cb); });
+        return exchange([&](auto cb) {
+            UserBuildingsModel::getInstance().API_upBuilding(letter, engine::Owner::none(), cb);
+        });
     }
     // Both clocks move on together.
     void pass(int64_t seconds) {
@@ -126,7 +132,7 @@ TEST_F(SlotActions, RegeneratedSpinsAreCountedAlikeAndCreditedByTheServer) {
     pass(3600);
     EXPECT_EQ(model.hasConvertSpins(), 30);
 
-    ASSERT_TRUE(exchange([&](auto cb) { model.API_reconvertSpin(cb); }));
+    ASSERT_TRUE(exchange([&](auto cb) { model.API_reconvertSpin(engine::Owner::none(), cb); }));
     EXPECT_EQ(slot().user_spins, 79);
     EXPECT_EQ(model.hasConvertSpins(), 0) << "the part of a step already begun is kept";
     pass(1800);
@@ -135,7 +141,7 @@ TEST_F(SlotActions, RegeneratedSpinsAreCountedAlikeAndCreditedByTheServer) {
     // Up to the cap, then regeneration stops.
     pass(3 * 1800);
     EXPECT_EQ(model.hasConvertSpins(), 21);
-    ASSERT_TRUE(exchange([&](auto cb) { model.API_reconvertSpin(cb); }));
+    ASSERT_TRUE(exchange([&](auto cb) { model.API_reconvertSpin(engine::Owner::none(), cb); }));
     EXPECT_EQ(slot().user_spins, 100);
     EXPECT_EQ(slot().convert_time, 0);
     EXPECT_EQ(model.hasConvertSpins(), 0);
@@ -230,7 +236,7 @@ TEST_F(SlotActions, TheRankingListsPlayersByGold) {
     editPlayer([](standin::Player& p) { p.user["gold"] = 90000; }, 2);
     editPlayer([](standin::Player& p) { p.user["gold"] = 7000; }, 3);
     RankModel& rank = RankModel::getInstance();
-    ASSERT_TRUE(exchange([&](auto cb) { rank.API_rank(cb); }));
+    ASSERT_TRUE(exchange([&](auto cb) { rank.API_rank(engine::Owner::none(), cb); }));
     std::vector<std::pair<int64_t, int64_t>> order;  // rank index, score
     for (const auto& [index, row] : rank.ranks) order.emplace_back(index, row.score);
     EXPECT_EQ(order, (std::vector<std::pair<int64_t, int64_t>>{{1, 90000}, {2, 7000}, {3, 500}}));
@@ -244,7 +250,8 @@ TEST_F(SlotActions, TheWheelPaysOnePrizeAndWaits) {
     ASSERT_TRUE(login());
     const int64_t gold = user().gold;
     const int64_t spins = slot().user_spins;
-    ASSERT_TRUE(exchange([](auto cb) { UserWheelModel::getInstance().API_wheel(cb); }));
+    ASSERT_TRUE(
+        exchange([](auto cb) { UserWheelModel::getInstance().API_wheel(engine::Owner::none(), cb); }));
     EXPECT_EQ(UserWheelModel::getInstance().data.id, 1);
     EXPECT_EQ(user().wheel_next_time, serverNow + 600);
     const std::set<int64_t> prizes = {5000, 20000, 100000};
@@ -257,7 +264,7 @@ TEST_F(SlotActions, TheWheelPaysOnePrizeAndWaits) {
 TEST_F(SlotActions, EveryRowCarriesOnlyFieldsOfItsValueObjectAndEachConverts) {
     GameConfig::isDebug = true;  // the reply handling logs each answer
     log.clear();
-    ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_ADData(cb); }));
+    ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_ADData(engine::Owner::none(), cb); }));
     ASSERT_TRUE(login());
     editPlayer([](standin::Player& p) {
         p.user["gold"] = 10000000;
@@ -277,9 +284,11 @@ TEST_F(SlotActions, EveryRowCarriesOnlyFieldsOfItsValueObjectAndEachConverts) {
         }
     }
     ASSERT_TRUE(upgrade("b"));
-    ASSERT_TRUE(exchange([](auto cb) { UserSlotModel::getInstance().API_reconvertSpin(cb); }));
-    ASSERT_TRUE(exchange([](auto cb) { RankModel::getInstance().API_rank(cb); }));
-    ASSERT_TRUE(exchange([](auto cb) { UserWheelModel::getInstance().API_wheel(cb); }));
+    ASSERT_TRUE(
+        exchange([](auto cb) { UserSlotModel::getInstance().API_reconvertSpin(engine::Owner::none(), cb); }));
+    ASSERT_TRUE(exchange([](auto cb) { RankModel::getInstance().API_rank(engine::Owner::none(), cb); }));
+    ASSERT_TRUE(
+        exchange([](auto cb) { UserWheelModel::getInstance().API_wheel(engine::Owner::none(), cb); }));
 
     // The property tables are static: their addresses outlive the objects asked.
     const std::map<std::string, const BaseVo::Table*> tables = {

@@ -6,7 +6,8 @@
 //   class SlotActions : public StandinFixture {};
 //   TEST_F(SlotActions, Spin) {
 //       ASSERT_TRUE(login());
-//       EXPECT_TRUE(exchange([](auto cb) { UserSlotModel::getInstance().API_result(1, cb); }));
+//       EXPECT_TRUE(exchange([](auto cb) { UserSlotModel::getInstance().API_result(1, engine::Owner::none(),
+//       cb); }));
 //   }
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ class StandinFixture : public ProtocolFixture {
     bool login(const std::string& platformUid = "uid-7", const std::string& deviceId = "dev-7") {
         return exchange([&](auto cb) {
             UserModel::getInstance().API_Login(platformUid, "android", deviceId, "3", "com.reel.city", false,
-                                               cb);
+                                               engine::Owner::none(), cb);
         });
     }
 

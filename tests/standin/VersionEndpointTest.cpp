@@ -54,7 +54,9 @@ class StandinVersionTest : public EngineFixture {
 
     Reply get(const std::string& url) {
         Reply r;
-        HttpClient::getInstance().get(url, [&](bool ok, const std::string& text) { r = {true, ok, text}; });
+        HttpClient::getInstance().get(url, engine::Owner::none(), [&](bool ok, const std::string& text) {
+            r = {true, ok, text};
+        });
         EXPECT_TRUE(runUntil([&] { return r.done; }));
         return r;
     }
@@ -99,7 +101,8 @@ TEST_F(StandinVersionTest, SecretsPostedToTheVersionRequestStayOutOfTheLog) {
     req.url = server->baseUrl() + "?version=tapcheck";
     req.form = {{"pass_key", "k3ysecret"}, {"id_number", "110101199001011234"}, {"Field", "Value"}};
     std::optional<engine::HttpResponse> got;
-    engine::HttpTransport::instance().post(req, [&](const engine::HttpResponse& r) { got = r; });
+    engine::HttpTransport::instance().post(req, engine::Owner::none(),
+                                           [&](const engine::HttpResponse& r) { got = r; });
     ASSERT_TRUE(runUntil([&] { return got.has_value(); }));
     EXPECT_EQ(got->status, 200);
     EXPECT_TRUE(runUntil([&] { return logged("POST /?version=tapcheck -> 200"); }));
@@ -129,7 +132,8 @@ TEST_F(StandinVersionTest, RefusesRequestsItDoesNotServe) {
         req.url = "http://127.0.0.1:" + std::to_string(server->port()) + c.path;
         req.form = c.form;
         std::optional<engine::HttpResponse> got;
-        engine::HttpTransport::instance().post(req, [&](const engine::HttpResponse& r) { got = r; });
+        engine::HttpTransport::instance().post(req, engine::Owner::none(),
+                                               [&](const engine::HttpResponse& r) { got = r; });
         ASSERT_TRUE(runUntil([&] { return got.has_value(); }));
         EXPECT_EQ(got->state, engine::HttpState::Completed);
         EXPECT_EQ(got->status, c.status);

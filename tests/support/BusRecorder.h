@@ -12,7 +12,6 @@
 class BusRecorder {
   public:
     explicit BusRecorder(std::initializer_list<std::string> names);
-    ~BusRecorder();
     BusRecorder(const BusRecorder&) = delete;
     BusRecorder& operator=(const BusRecorder&) = delete;
 
@@ -27,11 +26,7 @@ class BusRecorder {
     void describe(std::function<std::string(const EventValue&)> fn) { describe_ = std::move(fn); }
 
   private:
-    struct Entry {
-        std::string name;
-        GameEventManager::Callback listener;
-    };
-    std::vector<Entry> entries_;
+    std::vector<Subscription> subscriptions_;
     std::vector<std::string> events_;
     std::vector<EventValue> values_;
     std::function<std::string(const EventValue&)> describe_;

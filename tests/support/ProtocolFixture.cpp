@@ -6,15 +6,16 @@
 #include "engine/http/HttpTransport.h"
 #include "framework/ModelHelper.h"
 #include "models/GameSysModel.h"
+#include "screens/GameRoot.h"
 
 void ProtocolFixture::SetUp() {
     EngineFixture::SetUp();
+    GameRoot::install();
     savedSettings_ = Settings::current();
     savedDebug_ = GameConfig::isDebug;
     Settings::current().sign_key = kSignKey;
     Settings::current().sign_suffix = kSignSuffix;
     answer("[]");
-    GameSysModel::getInstance().ContinueServerUpdate();
 
     ModelHelper& helper = ModelHelper::getInstance();
     helper.initModelBase(
@@ -31,11 +32,8 @@ void ProtocolFixture::SetUp() {
 }
 
 void ProtocolFixture::TearDown() {
-    // Nothing that captured this fixture may outlive it.
-    ModelHelper& helper = ModelHelper::getInstance();
-    helper.initModelBase("", HttpFields{}, nullptr, nullptr, nullptr);
-    helper._extHash.reset();
-    helper._sendAfterAction = nullptr;
+    // The engine's reset puts the request context back, so that nothing that captured this
+    // fixture outlives it.
     Settings::current() = savedSettings_;
     GameConfig::isDebug = savedDebug_;
     EngineFixture::TearDown();

@@ -7,7 +7,7 @@
 //   TEST_F(UserModelTest, Login) {
 //       answer(R"([{"action_key":"DATA_USER","action_data":{"user_id":7}}])");
 //       bool done = false;
-//       UserModel::getInstance().API_login(..., [&] { done = true; });
+//       UserModel::getInstance().API_login(..., engine::Owner::none(), [&] { done = true; });
 //       ASSERT_TRUE(finish());
 //       EXPECT_TRUE(done);
 //       EXPECT_EQ(server.requests().at(0).field("module"), "User");

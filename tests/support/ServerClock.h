@@ -19,15 +19,13 @@ inline int64_t utc(int y, unsigned mo, unsigned d, int H = 0, int M = 0, int S =
 class ManualDeviceClock {
   public:
     explicit ManualDeviceClock(int64_t start) : now(start) {
-        GameSysModel& sys = GameSysModel::getInstance();
-        saved_ = sys.deviceTime;
-        sys.deviceTime = [this] { return now; };
-        sys.gap_time = 0;
+        saved_ = GameSysModel::deviceTime;
+        GameSysModel::deviceTime = [this] { return now; };
+        GameSysModel::getInstance().gap_time = 0;
     }
     ~ManualDeviceClock() {
-        GameSysModel& sys = GameSysModel::getInstance();
-        sys.deviceTime = saved_;
-        sys.gap_time = 0;
+        GameSysModel::deviceTime = saved_;
+        GameSysModel::getInstance().gap_time = 0;
     }
     ManualDeviceClock(const ManualDeviceClock&) = delete;
     ManualDeviceClock& operator=(const ManualDeviceClock&) = delete;

@@ -119,8 +119,7 @@ TEST_F(WindowManagerTest, LoadShowCloseUnloadByIdWithTheChildrenBound) {
     GameObject* root = w->root();
     wm().unload(7);
     EXPECT_EQ(events.lines.back(), "unload");
-    EXPECT_TRUE(w->unloaded());
-    EXPECT_TRUE(w->gone());
+    EXPECT_FALSE(w->alive());  // its life ends at the unload
     EXPECT_EQ(wm().get(7), nullptr);
     EXPECT_FALSE(root->destroyed());  // objects go at the end of the frame
     advance(0.02);

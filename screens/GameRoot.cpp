@@ -1,0 +1,106 @@
+#include "screens/GameRoot.h"
+
+#include "ads/TestAdController.h"
+#include "ads/TestAdView.h"
+#include "core/Bootstrap.h"
+#include "models/GameSysModel.h"
+#include "models/RankModel.h"
+#include "models/SlotResultModel.h"
+#include "models/UserActionCountModel.h"
+#include "models/UserBuildingsModel.h"
+#include "models/UserEnemyResultModel.h"
+#include "models/UserModel.h"
+#include "models/UserSessionModel.h"
+#include "models/UserSlotModel.h"
+#include "models/UserWheelModel.h"
+#include "models/config/ConfigActivityRankModel.h"
+#include "models/config/ConfigActivityTimeModel.h"
+#include "models/config/ConfigAdBottomModel.h"
+#include "models/config/ConfigAdHalfNewNativeModel.h"
+#include "models/config/ConfigDailyRewardModel.h"
+#include "models/config/ConfigGameModel.h"
+#include "models/config/ConfigMapModel.h"
+#include "models/config/ConfigModelConfigAdNormalVideoModel.h"
+#include "models/config/ConfigModelConfigAdRewardVideoModel.h"
+#include "models/config/ConfigModelConfigAdSplashModel.h"
+#include "models/config/ConfigSlotTimerModel.h"
+#include "models/config/ConfigTaskModel.h"
+#include "models/config/ConfigWheelRewardModel.h"
+#include "screens/AlertWindowController.h"
+#include "screens/AlertWindowView.h"
+#include "screens/ConfirmWindowController.h"
+#include "screens/ConfirmWindowView.h"
+#include "screens/PrommptController.h"
+#include "screens/PromptView.h"
+
+namespace {
+constexpr WindowFlags U = WindowFlags::CloseAndUnload;
+constexpr WindowFlags N = WindowFlags::NoScaleWindow;
+}  // namespace
+
+const std::vector<WindowRow>& GameRoot::windows() {
+    using W = WinEnum;
+    // The registry's order: Login, Main, TestAd, Shop, City, Rank, AdReward, Task, Wheel,
+    // CityMaps, DailyCheckIn, RedReward, RedRewardRecord, Share, UserInfo, UserIDCheckIn,
+    // Alert, Confirm, Prompt, Enemy, Top, XY, ReconvertSpin. A window that is not built yet
+    // has no row; its row goes in at its place.
+    static const std::vector<WindowRow> table = {
+        windowRow<TestAdController, TestAdView>(W::Game_Ad_Test_View, "Windows/TestAd/TestAdView", U | N),
+        windowRow<AlertWindowController, AlertWindowView>(W::Game_Public_AlertView,
+                                                          "Windows/SlotPublic/AlertWindowView", U),
+        windowRow<ConfirmWindowController, ConfirmWindowView>(W::Game_Public_ConfirmWindow_View,
+                                                              "Windows/SlotPublic/ConfirmWindowView", U),
+        windowRow<PrommptController, PromptView>(W::Game_Public_Prompt_View, "Windows/SlotPublic/PromptView",
+                                                 N),
+    };
+    return table;
+}
+
+const std::vector<ModelRow>& GameRoot::models() {
+    // Every model must listen before the first request goes out: the player's record first,
+    // the spin state and the wheel last.
+    static const std::vector<ModelRow> order = {
+        modelRow<UserModel>("UserModel"),
+        modelRow<GameSysModel>("GameSysModel"),
+        modelRow<UserSessionModel>("UserSessionModel"),
+        modelRow<UserBuildingsModel>("UserBuildingsModel"),
+        modelRow<UserEnemyResultModel>("UserEnemyResultModel"),
+        modelRow<RankModel>("RankModel"),
+        modelRow<UserActionCountModel>("UserActionCountModel"),
+        modelRow<ConfigModelConfigAdSplashModel>("ConfigModelConfigAdSplashModel"),
+        modelRow<ConfigAdHalfNewNativeModel>("ConfigAdHalfNewNativeModel"),
+        modelRow<ConfigAdBottomModel>("ConfigAdBottomModel"),
+        modelRow<ConfigModelConfigAdNormalVideoModel>("ConfigModelConfigAdNormalVideoModel"),
+        modelRow<ConfigModelConfigAdRewardVideoModel>("ConfigModelConfigAdRewardVideoModel"),
+        modelRow<ConfigMapModel>("ConfigMapModel"),
+        modelRow<ConfigActivityRankModel>("ConfigActivityRankModel"),
+        modelRow<ConfigActivityTimeModel>("ConfigActivityTimeModel"),
+        modelRow<ConfigDailyRewardModel>("ConfigDailyRewardModel"),
+        modelRow<ConfigGameModel>("ConfigGameModel"),
+        modelRow<ConfigSlotTimerModel>("ConfigSlotTimerModel"),
+        modelRow<ConfigTaskModel>("ConfigTaskModel"),
+        modelRow<ConfigWheelRewardModel>("ConfigWheelRewardModel"),
+        modelRow<SlotResultModel>("SlotResultModel"),
+        modelRow<UserSlotModel>("UserSlotModel"),
+        modelRow<UserWheelModel>("UserWheelModel"),
+    };
+    return order;
+}
+
+engine::GameTypes GameRoot::gameTypes() {
+    // The main screen (screen 0) joins here once it is built.
+    return Bootstrap::defaultGameTypes();
+}
+
+void GameRoot::install() {
+    GameWiring wiring;
+    wiring.windows = windows();
+    wiring.models = models();
+    wiring.pauseHeartbeat = [] { GameSysModel::getInstance().PauseServerUpdate(); };
+    wiring.resumeHeartbeat = [] { GameSysModel::getInstance().ContinueServerUpdate(); };
+    wiring.clearSpinModels = [] {
+        SlotResultModel::getInstance().clear();
+        UserSlotModel::getInstance().clear();
+    };
+    GameWiring::install(std::move(wiring));
+}
