@@ -26,6 +26,11 @@ void buildStartScene(const Settings& settings) {
         engine::ads::AdSdk::instance().init(id->get<std::string>());
     else
         engine::log::error("setting \"ad_app_id\" is missing or not a text: no ads");
+    buildGameScene();
+    buildBootstrap(eng.screenWidth(), eng.screenHeight())->gameTypes = GameRoot::gameTypes();
+}
+
+void buildGameScene() {
     registerCoreComponents();
     // The window table, the model order and the framework's hooks: the game's wiring.
     GameRoot::install();
@@ -37,8 +42,6 @@ void buildStartScene(const Settings& settings) {
     auto audio = engine::GameObject::create("AudioManager");
     engine::GameObject::create("audio_obj", audio.get());
     audio->addComponent<AudioManager>();
-
-    buildBootstrap(eng.screenWidth(), eng.screenHeight())->gameTypes = GameRoot::gameTypes();
 }
 
 std::shared_ptr<Bootstrap> buildBootstrap(int screenWidth, int screenHeight) {

@@ -5,8 +5,14 @@
 
 class Bootstrap;
 
-// Applies the settings to the engine and builds the start scene.
+// Applies the settings to the engine and builds the start scene: the game's scene objects
+// and the bootstrap.
 void buildStartScene(const Settings& settings);
+
+// The objects of the start scene that the game runs on, and the game's wiring: the core
+// components registered, the composition root installed (screens/GameRoot.h), the "GameEnv"
+// and "GameSystem" objects, the main camera and the audio manager. Screen tests build it too.
+void buildGameScene();
 
 // The bootstrap object of the start scene, with its progress bar (empty), on a canvas over
 // a screen of that size.

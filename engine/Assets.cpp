@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,30 @@
 
 namespace engine::assets {
 namespace {
+
+// "line L, column C" (both from 1, the column in characters) of the last character the
+// parser read before it gave up: `byte` counts the bytes read, that one included.
+std::string jsonErrorPlace(const std::string& text, size_t byte) {
+    const size_t at = std::min(byte == 0 ? 0 : byte - 1, text.size());
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < at; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;  // a UTF-8 continuation byte adds no character
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's reason without its own prefix and place: "[json.exception.parse_error.101]
+// parse error at line 3, column 0: syntax error ..." gives "syntax error ...".
+std::string jsonErrorReason(const std::string& what) {
+    auto place = what.find(" at line ");
+    auto colon = place == std::string::npos ? what.find(": ") : what.find(": ", place);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
 std::filesystem::path& rootRef() {
     static std::filesystem::path r = std::filesystem::path(REELCITY_SOURCE_DIR) / "assets";
     return r;
@@ -48,15 +73,18 @@ std::optional<std::string> readText(const std::string& relative,
     return ss.str();
 }
 
-std::optional<Json> readJson(const std::string& relative) {
+std::optional<Json> readJson(const std::string& relative, std::string* error) {
+    if (error) error->clear();
     auto text = readText(relative, {".json"});
     if (!text) return std::nullopt;
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded()) {
-        log::error("asset " + relative + " is not valid JSON");
+    try {
+        return Json::parse(*text);
+    } catch (const Json::parse_error& e) {
+        const std::string why = jsonErrorPlace(*text, e.byte) + ": " + jsonErrorReason(e.what());
+        log::error("asset " + relative + " is not valid JSON: " + why);
+        if (error) *error = why;
         return std::nullopt;
     }
-    return j;
 }
 
 }  // namespace engine::assets

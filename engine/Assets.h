@@ -17,7 +17,10 @@ std::optional<std::filesystem::path> locate(const std::string& relative,
                                             std::initializer_list<const char*> extensions = {});
 std::optional<std::string> readText(const std::string& relative,
                                     std::initializer_list<const char*> extensions = {});
-// Parsed JSON, or nothing when the file is missing or not JSON (logged).
-std::optional<Json> readJson(const std::string& relative);
+// Parsed JSON, or nothing when the file is missing or not valid JSON. A file that is not
+// valid JSON is logged with the line and column where the parser stopped; `error`, when
+// given, says why there is nothing: empty for a missing file, else the parser's complaint
+// ("line 3, column 14: syntax error while parsing object - ...").
+std::optional<Json> readJson(const std::string& relative, std::string* error = nullptr);
 
 }  // namespace engine::assets

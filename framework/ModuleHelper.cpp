@@ -16,17 +16,18 @@ ModuleHelper& ModuleHelper::getInstance() {
 void ModuleHelper::initModule() {
     const auto& rows = GameWiring::current().windows;
     if (rows.empty()) engine::log::error("ModuleHelper.initModule: no window table installed");
-    for (const WindowRow& row : rows) {
-        engine::WindowManager::instance().add(int(row.id), winEnumName(row.id), row.templatePath,
-                                              row.makeView);
-        std::shared_ptr<BaseController> controller = row.makeController();
-        controller->init();
-        controller->controller_name = row.id;
-        controller->isCLoseAndUnloader = hasFlag(row.flags, WindowFlags::CloseAndUnload);
-        controller->isNoUseScaleWindow = hasFlag(row.flags, WindowFlags::NoScaleWindow);
-        controller->isCloseOtherModule = hasFlag(row.flags, WindowFlags::CloseOtherModule);
-        ModuleManager::CreateModule(controller);
-    }
+    for (const WindowRow& row : rows) addWindow(row);
+}
+
+void ModuleHelper::addWindow(const WindowRow& row) {
+    engine::WindowManager::instance().add(int(row.id), winEnumName(row.id), row.templatePath, row.makeView);
+    std::shared_ptr<BaseController> controller = row.makeController();
+    controller->init();
+    controller->controller_name = row.id;
+    controller->isCLoseAndUnloader = hasFlag(row.flags, WindowFlags::CloseAndUnload);
+    controller->isNoUseScaleWindow = hasFlag(row.flags, WindowFlags::NoScaleWindow);
+    controller->isCloseOtherModule = hasFlag(row.flags, WindowFlags::CloseOtherModule);
+    ModuleManager::CreateModule(controller);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/Owner.h"
+#include "framework/GameWiring.h"
 #include "framework/WinEnum.h"
 
 class BaseController;
@@ -26,6 +27,8 @@ class ModuleHelper {
     // window framework (under the row's template path) and a new controller with the module
     // manager. Each controller runs its own init(), then gets the row's id and flags.
     void initModule();
+    // Registers one window of a row, as initModule does for each.
+    void addWindow(const WindowRow& row);
 
     static void ShowSysMsg(const std::string& str);
     static void ShowGameMsg(const std::string& str);

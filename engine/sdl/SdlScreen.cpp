@@ -73,6 +73,9 @@ std::unique_ptr<SdlScreen> SdlScreen::openOffscreen(int width, int height, std::
     std::unique_ptr<SdlScreen> s(new SdlScreen);
     s->width_ = width;
     s->height_ = height;
+    // SDL's default scaling (nearest), whatever a window opened earlier in the process set:
+    // the hint is read when each texture is made.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     s->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s->surface_) s->renderer_ = SDL_CreateSoftwareRenderer(s->surface_);
     if (!s->renderer_) {

@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/window/TemplatePieces.h"
 
 namespace engine {
 namespace {
@@ -169,9 +170,10 @@ std::string baseName(const std::string& path) {
 }  // namespace
 
 Template::Instance Template::instantiate(const std::string& path, std::string& error) {
-    auto tree = assets::readJson(path);
+    std::string why;
+    auto tree = assets::readJson(path, &why);
     if (!tree) {
-        error = "no template " + path;
+        error = why.empty() ? "no template " + path : "template " + path + " is not valid JSON: " + why;
         return {};
     }
     return build(*tree, path, error);
@@ -182,9 +184,10 @@ Template::Instance Template::build(const Json& tree, const std::string& source, 
         error = "template " + source + " is not an object";
         return {};
     }
+    const Json expanded = expandPieces(tree, source);
     Builder b(source);
     Instance out;
-    out.root = b.object(tree, nullptr, baseName(source));
+    out.root = b.object(expanded, nullptr, baseName(source));
     b.setFields(*out.root);
     out.rootHasRect = b.rootHasRect();
     out.root->setActive(b.rootActive());

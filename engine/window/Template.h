@@ -7,7 +7,8 @@
 // then sets the fields (so that references to other objects of the tree resolve), and only
 // then gives the root its own active flag, so components wake with their fields set.
 // Bad parts of a template (an unknown key, a component type that is not registered, a
-// field that does not fit) are logged with the template's path and skipped.
+// field that does not fit) are logged with the template's path and skipped. A node may be
+// built from a shared piece ("use", engine/window/TemplatePieces.h).
 #include <string>
 
 #include "engine/GameObject.h"
@@ -23,8 +24,8 @@ class Template {
     };
 
     // Builds the template at `path` ("Windows/SlotPublic/PromptView", ".json" implied) as a
-    // new scene root. A missing file or one that is not a template gives no root and fills
-    // `error`.
+    // new scene root. A missing file, one that is not valid JSON (`error` names the line and
+    // column) or one that is not a template gives no root and fills `error`.
     static Instance instantiate(const std::string& path, std::string& error);
     // Builds a parsed template; `source` names it in logs.
     static Instance build(const Json& tree, const std::string& source, std::string& error);

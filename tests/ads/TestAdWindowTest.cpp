@@ -49,8 +49,7 @@ class TestAdWindowTest : public AdsFixture {
 }  // namespace
 
 TEST_F(TestAdWindowTest, RegisteredWithItsFlagsAndListeningOnlyWhileLoaded) {
-    auto c =
-        std::dynamic_pointer_cast<TestAdController>(ModuleManager::GetController(WinEnum::Game_Ad_Test_View));
+    auto c = ModuleManager::GetController<TestAdController>(WinEnum::Game_Ad_Test_View);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(int(c->ControllerName()), 110005);
     EXPECT_TRUE(c->isCLoseAndUnloader);
@@ -64,7 +63,7 @@ TEST_F(TestAdWindowTest, RegisteredWithItsFlagsAndListeningOnlyWhileLoaded) {
 
     open();
     ASSERT_TRUE(loaded());
-    auto view = std::dynamic_pointer_cast<TestAdView>(ModuleManager::GetWindow(WinEnum::Game_Ad_Test_View));
+    auto view = ModuleManager::GetWindow<TestAdView>(WinEnum::Game_Ad_Test_View);
     ASSERT_NE(view, nullptr);
     auto listened = view->listenedEvents();
     EXPECT_EQ(std::count(listened.begin(), listened.end(), "CLICK_TO_SHOW_AD"), 1);

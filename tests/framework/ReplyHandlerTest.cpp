@@ -104,8 +104,7 @@ class ReplyHandlerTest : public ProtocolFixture {
     }
 
     static std::shared_ptr<AlertWindowView> alert() {
-        return std::dynamic_pointer_cast<AlertWindowView>(
-            ModuleManager::GetWindow(WinEnum::Game_Public_AlertView));
+        return ModuleManager::GetWindow<AlertWindowView>(WinEnum::Game_Public_AlertView);
     }
 
     ModelEventManager::RowListener commandListener{

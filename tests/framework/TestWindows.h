@@ -114,9 +114,7 @@ class WindowTest : public EngineFixture {
         ModuleManager::CreateModule(c);
         return c;
     }
-    std::shared_ptr<CountingView> view(WinEnum id) {
-        return std::dynamic_pointer_cast<CountingView>(ModuleManager::GetWindow(id));
-    }
+    std::shared_ptr<CountingView> view(WinEnum id) { return ModuleManager::GetWindow<CountingView>(id); }
     bool shown(WinEnum id) { return engine::WindowManager::instance().isShown(int(id)); }
     // The sort order of the window's root canvas; -1 without one.
     int sortOrder(WinEnum id) {

@@ -41,7 +41,7 @@ class DialogTest : public EngineFixture {
         return c ? c->sortingOrder : -1;
     }
     std::shared_ptr<PromptView> prompt() {
-        return std::dynamic_pointer_cast<PromptView>(ModuleManager::GetWindow(W::Game_Public_Prompt_View));
+        return ModuleManager::GetWindow<PromptView>(W::Game_Public_Prompt_View);
     }
     // Runs `seconds` in fixed steps, noting the game times at which the window went from
     // shown to hidden; `each` runs after every step.
@@ -59,37 +59,50 @@ class DialogTest : public EngineFixture {
     }
 };
 
-TEST_F(DialogTest, TheRegistryHoldsTheDialogsWithTheirFlags) {
+TEST_F(DialogTest, TheRegistryHoldsEveryRowOfTheWindowTableAndTheDialogsWithTheirFlags) {
+    // Every row of the table, in its order, with its flags.
+    const auto& table = GameRoot::windows();
+    auto& ctrls = ModuleManager::getInstance().controllers();
+    ASSERT_EQ(ctrls.size(), table.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+        const WindowRow& row = table[i];
+        SCOPED_TRACE(winEnumName(row.id));
+        EXPECT_EQ(ctrls.entryAt(i).first, row.id);
+        auto c = ctrls.entryAt(i).second;
+        EXPECT_EQ(c->ControllerName(), row.id);
+        EXPECT_EQ(c->isCLoseAndUnloader, hasFlag(row.flags, WindowFlags::CloseAndUnload));
+        EXPECT_EQ(c->isNoUseScaleWindow, hasFlag(row.flags, WindowFlags::NoScaleWindow));
+        EXPECT_EQ(c->isCloseOtherModule, hasFlag(row.flags, WindowFlags::CloseOtherModule));
+        EXPECT_EQ(c->layer, engine::WindowLayer::Bottom);
+        EXPECT_TRUE(engine::WindowManager::instance().registered(int(row.id)));
+    }
+
+    // The dialogs' flags, as the game needs them.
     struct Row {
         W id;
         bool unload, noScale, closeOthers;
     };
-    const Row rows[] = {
+    const Row dialogs[] = {
         {W::Game_Ad_Test_View, true, true, false},
         {W::Game_Public_AlertView, true, false, false},
         {W::Game_Public_ConfirmWindow_View, true, false, false},
         {W::Game_Public_Prompt_View, false, true, false},
     };
-    auto& ctrls = ModuleManager::getInstance().controllers();
-    ASSERT_EQ(ctrls.size(), std::size(rows));
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        const Row& row = rows[i];
+    for (const Row& row : dialogs) {
         SCOPED_TRACE(winEnumName(row.id));
-        EXPECT_EQ(ctrls.entryAt(i).first, row.id);  // in the order of the window table
         auto c = ModuleManager::GetController(row.id);
         ASSERT_TRUE(c);
         EXPECT_EQ(c->isCLoseAndUnloader, row.unload);
         EXPECT_EQ(c->isNoUseScaleWindow, row.noScale);
         EXPECT_EQ(c->isCloseOtherModule, row.closeOthers);
-        EXPECT_EQ(c->layer, engine::WindowLayer::Bottom);
-        EXPECT_TRUE(engine::WindowManager::instance().registered(int(row.id)));
     }
-    EXPECT_TRUE(std::dynamic_pointer_cast<ConfirmWindowController>(
-        ModuleManager::GetController(W::Game_Public_ConfirmWindow_View)));
+    EXPECT_TRUE(ModuleManager::GetController<ConfirmWindowController>(W::Game_Public_ConfirmWindow_View));
 
+    // A second filling keeps the first controllers.
+    auto alert = ModuleManager::GetController(W::Game_Public_AlertView);
     ModuleHelper::getInstance().initModule();
     EXPECT_TRUE(log.containsError("ModuleManager重复添加module"));
-    EXPECT_EQ(ctrls.size(), std::size(rows));
+    EXPECT_EQ(ModuleManager::GetController(W::Game_Public_AlertView), alert);
 }
 
 TEST_F(DialogTest, TheToastLoadsOnceWithItsPanelsHiddenAndNoBackgroundToShrink) {
@@ -152,8 +165,7 @@ TEST_F(DialogTest, TheAlertShowsItsTextOnTopAndOkRunsTheCallbackThenCloses) {
     ModuleHelper::ShowSysMsg("toast");
     int ran = 0;
     ModuleHelper::ShowAlertWindow("金币不足", engine::Owner::none(), [&] { ++ran; });
-    auto view =
-        std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
+    auto view = ModuleManager::GetWindow<AlertWindowView>(W::Game_Public_AlertView);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->desc->text(), "金币不足");
     EXPECT_GT(sortOrder(W::Game_Public_AlertView), sortOrder(W::Game_Public_Prompt_View));
@@ -177,8 +189,7 @@ TEST_F(DialogTest, ASecondAlertReplacesTheFirstAndItsCallback) {
     ModuleHelper::ShowAlertWindow("one", engine::Owner::none(), [&] { ran.push_back("one"); });
     auto first = ModuleManager::GetWindow(W::Game_Public_AlertView);
     ModuleHelper::ShowAlertWindow("two", engine::Owner::none(), [&] { ran.push_back("two"); });
-    auto second =
-        std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
+    auto second = ModuleManager::GetWindow<AlertWindowView>(W::Game_Public_AlertView);
     EXPECT_FALSE(first->alive());
     ASSERT_TRUE(second);
     EXPECT_EQ(second->desc->text(), "two");
@@ -202,8 +213,7 @@ TEST_F(DialogTest, AnAlertOpenedByTheOkCallbackOfAnotherStaysOpen) {
     });
     GameEventManager::DispatchEvent("CLICK_ALERT_WINDOW_OK");
     advance(0.5);
-    auto view =
-        std::dynamic_pointer_cast<AlertWindowView>(ModuleManager::GetWindow(W::Game_Public_AlertView));
+    auto view = ModuleManager::GetWindow<AlertWindowView>(W::Game_Public_AlertView);
     ASSERT_TRUE(view);
     EXPECT_TRUE(shown(W::Game_Public_AlertView));
     EXPECT_EQ(view->desc->text(), "second");
@@ -226,8 +236,7 @@ TEST_F(DialogTest, TheConfirmRunsTheCallbackOfTheButtonAndAlwaysCloses) {
         int ok = 0, cancel = 0;
         ModuleHelper::ShowConfirmWindow(
             "确定吗？", engine::Owner::none(), [&] { ++ok; }, [&] { ++cancel; });
-        auto view = std::dynamic_pointer_cast<ConfirmWindowView>(
-            ModuleManager::GetWindow(W::Game_Public_ConfirmWindow_View));
+        auto view = ModuleManager::GetWindow<ConfirmWindowView>(W::Game_Public_ConfirmWindow_View);
         ASSERT_TRUE(view);
         EXPECT_EQ(view->desc->text(), "确定吗？");
         advance(0.5);
@@ -258,4 +267,28 @@ TEST_F(DialogTest, TheShortcutsLogWhenTheirWindowIsNotRegistered) {
     EXPECT_TRUE(log.containsError("ShowAlertWindow: no window registered as Game_Public_AlertView"));
     EXPECT_TRUE(log.containsError("ShowConfirmWindow"));
     EXPECT_EQ(eng().findRoot("Bottom"), nullptr);
+}
+
+TEST_F(DialogTest, ADialogsCallbackWhoseOwnerIsGoneIsNotRunAndTheButtonStillCloses) {
+    struct Caller : engine::Component {
+        int oks = 0;
+    };
+    for (W id : {W::Game_Public_AlertView, W::Game_Public_ConfirmWindow_View}) {
+        SCOPED_TRACE(winEnumName(id));
+        auto caller = engine::GameObject::create("caller")->addComponent<Caller>();
+        Caller* raw = caller.get();
+        if (id == W::Game_Public_AlertView)
+            ModuleHelper::ShowAlertWindow("x", raw, [raw] { ++raw->oks; });
+        else
+            ModuleHelper::ShowConfirmWindow(
+                "x", raw, [raw] { ++raw->oks; }, [raw] { ++raw->oks; });
+        std::weak_ptr<Caller> weak = caller;
+        engine::GameObject::destroy(caller->gameObject());
+        caller.reset();
+        advance(0.5);
+        ASSERT_TRUE(weak.expired());
+        ASSERT_TRUE(WindowInput::click(id, "bg/btn_ok"));  // the callback would reach the freed caller
+        advance(0.2);
+        EXPECT_FALSE(shown(id));
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "StandinFixture.h"
 #include "core/GameConfig.h"
 #include "framework/ModelHelper.h"
 #include "models/GameSysModel.h"
@@ -22,7 +23,6 @@
 #include "models/config/ConfigSlotTimerModel.h"
 #include "standin/GameState.h"
 #include "standin/Server.h"
-#include "tests/standin/StandinFixture.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "StandinFixture.h"
 #include "core/GameConfig.h"
 #include "models/GameSysVo.h"
 #include "models/RankModel.h"
@@ -27,7 +28,6 @@
 #include "models/config/ConfigTaskVo.h"
 #include "models/config/ConfigWheelRewardVo.h"
 #include "standin/BuildingActions.h"
-#include "tests/standin/StandinFixture.h"
 
 namespace {
 

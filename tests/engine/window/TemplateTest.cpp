@@ -119,6 +119,11 @@ TEST_F(TemplateTest, ARootWithoutRectOrInactiveIsBuiltSo) {
 }
 
 TEST_F(TemplateTest, BadPartsAreLoggedAndSkipped) {
+    TempAssets assets;
+    assets.write("Windows/Pieces/Loop.json",
+                 R"({"name": "Loop", "children": [{"use": "Windows/Pieces/Loop"}]})");
+    assets.write("Windows/Pieces/Broken.json", "{\"name\": ");
+    assets.write("Windows/Pieces/Plain.json", R"({"name": "Plain", "children": [{"name": "inner"}]})");
     struct Row {
         const char* node;      // one child of the root
         const char* logged;    // what the error line holds
@@ -140,6 +145,15 @@ TEST_F(TemplateTest, BadPartsAreLoggedAndSkipped) {
         {R"({"name": "a", "components": {"type": "Text"}})", "components must be an array", "a"},
         {R"({"name": "a", "children": [3, {"name": "b"}]})", "a child must be an object", "a/b"},
         {R"({"name": "a", "children": {"name": "b"}})", "children must be an array", "a"},
+        // A piece that cannot be used: the node is built from its own keys.
+        {R"({"name": "a", "use": "Windows/Pieces/Missing"})", "no piece Windows/Pieces/Missing", "a"},
+        {R"({"name": "a", "use": "Windows/Pieces/Broken"})", "line 1, column 10", "a"},
+        {R"({"name": "a", "use": 3})", "use must be a template path", "a"},
+        {R"({"name": "a", "use": "Windows/Pieces/Loop"})", "uses itself", "a"},
+        {R"({"name": "a", "use": "Windows/Pieces/Plain", "set": {"nowhere": {"Text": {}}}})",
+         "has no child nowhere", "a/inner"},
+        {R"({"name": "a", "use": "Windows/Pieces/Plain", "set": {"inner": {"Text": {"text": "x"}}}})",
+         "inner has no Text", "a/inner"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.node);
@@ -171,4 +185,64 @@ TEST_F(TemplateTest, AMissingOrMalformedTemplateGivesNoRoot) {
     auto good = Template::instantiate("Windows/Test/Good", why);
     ASSERT_TRUE(good.root) << why;
     EXPECT_EQ(good.root->name(), "Good");
+}
+
+TEST_F(TemplateTest, MalformedJsonNamesTheLineAndColumnWhereItBreaks) {
+    TempAssets assets;
+    const struct {
+        const char* text;
+        const char* place;
+    } rows[] = {
+        {"{\n  \"name\": \"A\",\n  \"children\": [\n    {\"name\": \"b\",}\n  ]\n}", "line 4, column 18"},
+        {"{\"name\": \"A\"", "line 1, column 13"},
+        {"{\n\n  \"name\" 1\n}", "line 3, column 10"},
+        {"{\"名字\": \"好\" ]", "line 1, column 12"},  // columns count characters
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        log.clear();
+        assets.write("Windows/Test/Broken.json", row.text);
+        std::string why;
+        EXPECT_FALSE(Template::instantiate("Windows/Test/Broken", why).root);
+        EXPECT_NE(why.find("Windows/Test/Broken is not valid JSON"), std::string::npos) << why;
+        EXPECT_NE(why.find(row.place), std::string::npos) << why;
+        EXPECT_TRUE(log.containsError(row.place)) << log.all();
+    }
+}
+
+TEST_F(TemplateTest, APieceIsBuiltInPlaceWithTheNodesKeysLaidOverIt) {
+    TempAssets assets;
+    assets.write("Windows/Pieces/Button.json", R"({
+        "name": "Button",
+        "rect": {"sizeDelta": [260, 90], "anchoredPosition": [5, 5]},
+        "components": [{"type": "Probe", "fields": {"label": "piece"}}],
+        "children": [{"name": "Text", "components": [{"type": "Text", "fields": {"text": "", "fontSize": 34}}]}]
+    })");
+    // A piece may use another one.
+    assets.write("Windows/Pieces/Row.json", R"({
+        "name": "Row",
+        "children": [{"use": "Windows/Pieces/Button", "name": "left"}, {"use": "Windows/Pieces/Button"}]
+    })");
+    auto made = build(R"({"name": "R", "children": [
+        {"use": "Windows/Pieces/Button", "name": "ok", "active": false,
+         "rect": {"anchoredPosition": [0, -140]},
+         "set": {"": {"Probe": {"label": "ok"}}, "Text": {"Text": {"text": "确定"}}},
+         "children": [{"name": "badge"}]},
+        {"use": "Windows/Pieces/Row"}
+    ]})");
+    ASSERT_TRUE(made.root);
+    EXPECT_FALSE(log.containsError("template")) << log.all();
+    GameObject* ok = made.root->find("ok");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->activeSelf());
+    EXPECT_EQ(ok->transform().anchoredPosition, (engine::Vec2{0, -140}));  // the node's
+    EXPECT_EQ(ok->transform().sizeDelta, (engine::Vec2{260, 90}));         // the piece's
+    EXPECT_EQ(ok->getComponent<Probe>()->label, "ok");
+    auto label = made.root->find("ok/Text")->getComponent<engine::ui::Text>();
+    EXPECT_EQ(label->text(), "确定");
+    EXPECT_EQ(label->fontSize(), 34);
+    ASSERT_EQ(ok->childCount(), 2u);
+    EXPECT_EQ(ok->child(1)->name(), "badge");  // the node's children follow the piece's
+    EXPECT_NE(made.root->find("Row/left/Text"), nullptr);
+    EXPECT_NE(made.root->find("Row/Button/Text"), nullptr);
 }

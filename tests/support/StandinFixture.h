@@ -1,7 +1,9 @@
 #pragma once
 // The client's code against the stand-in on an ephemeral port, as the game wires it: the
-// game's models, the heartbeat's before-send reset, the alert window for error rows, the
-// fixed-step event. The stand-in's clock and the client's device clock are both manual.
+// start scene's game objects and the composition root (app/StartScene.h), the window
+// registry, the game's models, the heartbeat's before-send reset, the alert window for error
+// rows, the fixed-step event. The stand-in's clock and the client's device clock are both
+// manual. The screen fixture (ScreenFixture.h) adds the windows' side.
 //
 //   class SlotActions : public StandinFixture {};
 //   TEST_F(SlotActions, Spin) {
@@ -23,8 +25,7 @@
 #include "ProtocolFixture.h"
 #include "ServerClock.h"
 #include "WindowInput.h"
-#include "core/CoreComponents.h"
-#include "core/GameEnv.h"
+#include "app/StartScene.h"
 #include "framework/ModelHelper.h"
 #include "framework/ModuleHelper.h"
 #include "framework/ModuleManager.h"
@@ -56,9 +57,8 @@ class StandinFixture : public ProtocolFixture {
         standin->state().setClock([this] { return serverNow.load(); });
         ASSERT_GT(standin->start(0), 0);
 
-        registerCoreComponents();
+        buildGameScene();
         ModuleHelper::getInstance().initModule();
-        engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
         ModelHelper& helper = ModelHelper::getInstance();
         helper.baseUrl = standin->baseUrl();
         helper._sendBeforeAction = [hook = helper._sendBeforeAction] {
@@ -66,17 +66,11 @@ class StandinFixture : public ProtocolFixture {
             GameSysModel::getInstance().resetSecond();
         };
         helper.initModeListen();
-        UserModel::getInstance().clearUserData();
-        UserSessionModel::getInstance().data = UserSessionVo{};
-        GameSysModel::getInstance().update_second = 3.0f;
     }
     void TearDown() override {
         // The client's idle connections first, so that the stand-in need not wait them out.
         eng().reset();
         standin.reset();
-        UserModel::getInstance().clearUserData();
-        UserSessionModel::getInstance().data = UserSessionVo{};
-        GameSysModel::getInstance().ContinueServerUpdate();
         ProtocolFixture::TearDown();
     }
 
@@ -96,8 +90,7 @@ class StandinFixture : public ProtocolFixture {
     }
 
     static std::shared_ptr<AlertWindowView> alert() {
-        return std::dynamic_pointer_cast<AlertWindowView>(
-            ModuleManager::GetWindow(WinEnum::Game_Public_AlertView));
+        return ModuleManager::GetWindow<AlertWindowView>(WinEnum::Game_Public_AlertView);
     }
     // The open alert's text, confirmed with its OK; empty when no alert is open.
     std::string confirmAlert() {
