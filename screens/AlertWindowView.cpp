@@ -17,7 +17,7 @@ void AlertWindowView::setWindowParams(const std::string& str, engine::Owned<void
 }
 
 void AlertWindowView::onClickOk(const EventValue&) {
-    auto keep = shared_from_this();  // the callback may unload this window
+    // The bus holds this view for the length of the call, whatever the callback unloads.
     okAction();
     // A callback that closed this alert, or opened a new one in its place, has done the
     // closing; the new alert must stay.

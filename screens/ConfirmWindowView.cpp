@@ -19,7 +19,7 @@ void ConfirmWindowView::setWindowParams(const std::string& str, engine::Owned<vo
 }
 
 void ConfirmWindowView::onClickButton(const EventValue& value) {
-    auto keep = shared_from_this();  // a callback may unload this window
+    // The bus holds this view for the length of the call, whatever a callback unloads.
     const std::string& which = value.text();
     if (which == "1")
         okAction();

@@ -184,10 +184,10 @@ Template::Instance Template::build(const Json& tree, const std::string& source, 
         error = "template " + source + " is not an object";
         return {};
     }
-    const Json expanded = expandPieces(tree, source);
+    const std::optional<Json> expanded = expandPieces(tree, source);
     Builder b(source);
     Instance out;
-    out.root = b.object(expanded, nullptr, baseName(source));
+    out.root = b.object(expanded ? *expanded : tree, nullptr, baseName(source));
     b.setFields(*out.root);
     out.rootHasRect = b.rootHasRect();
     out.root->setActive(b.rootActive());

@@ -1,6 +1,7 @@
 #include "engine/window/TemplatePieces.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -148,9 +149,33 @@ class Expander {
     std::vector<std::string> chain_;
 };
 
+// Whether any node of `tree` names a piece, and how deep its nodes go; without recursion.
+std::pair<bool, size_t> scan(const Json& tree) {
+    bool uses = false;
+    size_t deepest = 0;
+    std::vector<std::pair<const Json*, size_t>> stack{{&tree, 1}};
+    while (!stack.empty()) {
+        auto [node, depth] = stack.back();
+        stack.pop_back();
+        if (!node->is_object()) continue;
+        deepest = std::max(deepest, depth);
+        uses = uses || node->contains("use");
+        if (auto children = node->find("children"); children != node->end() && children->is_array())
+            for (const auto& child : *children) stack.emplace_back(&child, depth + 1);
+    }
+    return {uses, deepest};
+}
+
 }  // namespace
 
-Json expandPieces(const Json& tree, const std::string& source) {
+std::optional<Json> expandPieces(const Json& tree, const std::string& source) {
+    const auto [uses, depth] = scan(tree);
+    if (!uses) return std::nullopt;
+    if (depth > kMaxPieceDepth) {
+        log::error("template " + source + ": nested " + std::to_string(depth) +
+                   " deep, too deep to build its pieces; they are skipped");
+        return std::nullopt;
+    }
     Expander expander(source);
     const std::string root = tree.is_object() && tree.contains("name") && tree["name"].is_string()
                                  ? tree["name"].get<std::string>()

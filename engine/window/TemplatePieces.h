@@ -11,13 +11,17 @@
 // template builder sees a plain tree. A piece that is missing, not valid JSON, not an
 // object, or that uses itself on the way, and a "set" that names a path or a component the
 // piece lacks, is logged with the template's path and the node's, and skipped.
+#include <optional>
 #include <string>
 
 #include "engine/Json.h"
 
 namespace engine {
 
-// `tree` with every "use" replaced; `source` names the template in logs.
-Json expandPieces(const Json& tree, const std::string& source);
+// `tree` with every "use" replaced; nothing when the tree uses no piece (it is built as it
+// is, uncopied). `source` names the template in logs. A tree nested deeper than
+// kMaxPieceDepth is not expanded (logged), so that no input can exhaust the stack here.
+constexpr size_t kMaxPieceDepth = 200;
+std::optional<Json> expandPieces(const Json& tree, const std::string& source);
 
 }  // namespace engine

@@ -287,3 +287,26 @@ TEST_F(HttpTransportTest, ThrowingCompletionIsLoggedAndOthersStillRun) {
     finish(second);
     EXPECT_TRUE(log.containsError("boom"));
 }
+
+TEST_F(HttpTransportTest, ACompletionWhoseOwnerIsGoneWhenTheRequestEndsIsDropped) {
+    auto object = engine::GameObject::create("screen");
+    auto token = std::make_shared<int>(0);
+    Outcome kept, byObject, byToken;
+    http().post(formRequest(server.url("a"), {}), object.get(), byObject.completion());
+    http().post(formRequest(server.url("b"), {}), engine::Owner::token(token), byToken.completion());
+    http().post(formRequest(server.url("c"), {}), object.get(), kept.completion());
+    engine::GameObject::destroyImmediate(object.get());  // gone before any frame polls
+    token.reset();
+    // The requests still go out and end; only the completions of gone owners are dropped.
+    ASSERT_TRUE(runUntil([&] { return http().pending() == 0; }));
+    EXPECT_EQ(server.requestCount(), 3u);
+    EXPECT_FALSE(byObject.done());
+    EXPECT_FALSE(byToken.done());
+    EXPECT_FALSE(kept.done());
+
+    auto alive = engine::GameObject::create("other");
+    Outcome heard;
+    http().post(formRequest(server.url("d"), {}), alive.get(), heard.completion());
+    finish(heard);
+    EXPECT_TRUE(heard.done());
+}

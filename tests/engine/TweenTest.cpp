@@ -227,3 +227,17 @@ TEST_F(TweenTest, AThrowingSetterIsLoggedAndOtherTweensGoOn) {
 }
 
 }  // namespace
+
+TEST_F(TweenTest, ACompletionOfAnOwnerThatIsGoneDoesNotRunWhileTheTweenFinishes) {
+    auto token = std::make_shared<int>(0);
+    int ownCompletions = 0;
+    auto t = tween::to(
+                 Owner::none(), [this] { return x; }, [this](float v) { x = v; }, 10.f, 0.2)
+                 .onComplete(Owner::token(token), [&] { ++ownCompletions; });
+    advance(0.1);
+    token.reset();
+    advance(0.2);
+    EXPECT_EQ(x, 10);  // the tween's own owner lives: it ran to its end
+    EXPECT_EQ(ownCompletions, 0);
+    EXPECT_FALSE(t.active());
+}

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Template.h"
+#include "engine/window/TemplatePieces.h"
 
 using engine::GameObject;
 using engine::Json;
@@ -245,4 +246,15 @@ TEST_F(TemplateTest, APieceIsBuiltInPlaceWithTheNodesKeysLaidOverIt) {
     EXPECT_EQ(ok->child(1)->name(), "badge");  // the node's children follow the piece's
     EXPECT_NE(made.root->find("Row/left/Text"), nullptr);
     EXPECT_NE(made.root->find("Row/Button/Text"), nullptr);
+}
+
+TEST_F(TemplateTest, PiecesInATreeTooDeepToExpandAreSkippedAndTheTreeStillBuilds) {
+    Json node = {{"name", "leaf"}, {"use", "Windows/Pieces/Anything"}};
+    for (size_t depth = 0; depth < engine::kMaxPieceDepth + 5; ++depth)
+        node = Json{{"name", "n"}, {"children", Json::array({node})}};
+    std::string why;
+    auto made = Template::build(node, "Windows/Test/Deep", why);
+    ASSERT_TRUE(made.root) << why;
+    EXPECT_TRUE(log.containsError("too deep to build its pieces")) << log.all();
+    EXPECT_FALSE(log.containsError("no piece")) << "nothing was looked up";
 }
