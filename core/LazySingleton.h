@@ -11,8 +11,8 @@
 //
 // Each T has its own re-entrant lock, held while the instance is looked up and, when
 // missing, made, so concurrent first calls make one T. A constructor that throws leaves no
-// instance, and the next call tries again. The instance is never destroyed: listeners that
-// it registers use Listener::unowned.
+// instance, and the next call tries again. The instance is never destroyed: the callbacks
+// and listeners it registers are owned by engine::Owner::none().
 #include <mutex>
 
 template <class T>

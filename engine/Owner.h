@@ -12,7 +12,9 @@
 // An owner is a scene object or a component (alive until the engine destroys it, or, for a
 // window, until it is unloaded), or a token: any shared_ptr the caller keeps while the
 // callback should stay alive. A process-long object (a singleton, a model, a controller)
-// says so with Owner::none().
+// says so with Owner::none(). NOTE: a component names itself only once a shared_ptr owns
+// it (from awake, or after addComponent); `this` in its constructor is an owner that is
+// already gone, so what it owns never runs.
 //
 // Check the owner when the callback is due, and hold what lock() gives for the length of
 // the call, so that the owner cannot be freed under it:

@@ -25,3 +25,7 @@ void ModelEventManager::AddEventListenerOnAfter(const std::string& key,
 void ModelEventManager::RemoveEventListner(const std::string& key, const RowListener& listener) {
     BaseModelEventManager::removeEventListen(key, listener);
 }
+
+Subscription ModelEventManager::subscribe(const std::string& key, const RowListener& listener) {
+    return BaseModelEventManager::subscribe(key, listener);
+}

@@ -3,14 +3,17 @@
 // dispatched under its key, with a "_before" and an "_after" key around it, and each model
 // listens under its data key.
 //
-//   ModelEventManager::AddEventListener("DATA_USER", Listener::unowned(model,
-//   &IBaseModel::updateCommandData)); ModelEventManager::DispatchEvent("DATA_USER", row);
+//   ModelEventManager::AddEventListener(
+//       "DATA_USER", Listener::of(engine::Owner::none(), model, &IBaseModel::updateCommandData));
+//   ModelEventManager::DispatchEvent("DATA_USER", row);
+//   rows_ = ModelEventManager::subscribe("DATA_RANK", Listener::of(this, &RankView::onRows));
 //
 // The bus reaches only listeners of the dispatch's own signature: a row dispatch (one JSON
 // value) never calls the no-value listeners added with AddEventListenerOnBefore/OnAfter.
 #include <string>
 
 #include "core/Listener.h"
+#include "core/Subscription.h"
 #include "engine/Json.h"
 
 class ModelEventManager {
@@ -28,4 +31,6 @@ class ModelEventManager {
     static void AddEventListenerOnBefore(const std::string& key, const NoValueListener& beforeListener);
     static void AddEventListenerOnAfter(const std::string& key, const NoValueListener& afterListener);
     static void RemoveEventListner(const std::string& key, const RowListener& listener);
+    // Adds `listener` under `key` for as long as the subscription lives (core/Subscription.h).
+    static Subscription subscribe(const std::string& key, const RowListener& listener);
 };
