@@ -3,6 +3,7 @@
 #include "core/AutoDestoryComponent.h"
 #include "core/GameEventManager.h"
 #include "engine/Camera.h"
+#include "engine/Instantiate.h"
 #include "engine/Log.h"
 
 AudioManager* AudioManager::Instance = nullptr;
@@ -14,7 +15,7 @@ const char* const kSoundTemplate = "audio_obj";
 
 void AudioManager::awake() {
     Instance = this;
-    musicPower_ =
+    *musicPower_ =
         GameEventManager::subscribe(kMusicPowerEvent, Listener::of(this, &AudioManager::updateMusicVolume));
 }
 
@@ -23,7 +24,7 @@ void AudioManager::awake() {
 void AudioManager::start() {}
 
 void AudioManager::onDestroy() {
-    musicPower_.disconnect();
+    musicPower_->disconnect();
     // A destroyed manager must not stay reachable.
     if (Instance == this) Instance = nullptr;
 }
@@ -47,13 +48,13 @@ void AudioManager::playAudio(const std::string& name, bool isloop, float amount_
     // Sounds that went with their parent never got to leave the list.
     std::erase_if(audioObj, [](const engine::Ref<engine::GameObject>& r) { return !r; });
 
-    // The template is a bare object: the clone copies its name, place and active state.
-    auto clone = engine::GameObject::create(tmpl->name(), tmpl->parent());
-    clone->transform() = tmpl->transform();
-    clone->setActive(tmpl->activeSelf());
+    // A copy of the template with all of its components; the source is added when the
+    // template has none.
+    auto clone = engine::instantiate(tmpl, tmpl->parent());
     audioObj.emplace_back(clone);
 
-    auto source = clone->addComponent<engine::AudioSource>();
+    auto source = clone->getComponent<engine::AudioSource>();
+    if (!source) source = clone->addComponent<engine::AudioSource>();
     source->setClip(clip);
     source->play();
     source->setLoop(isloop);

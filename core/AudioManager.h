@@ -44,5 +44,5 @@ class AudioManager : public engine::Component {
     std::string typeName() const override { return "AudioManager"; }
 
   private:
-    Subscription musicPower_;
+    engine::NotCopied<Subscription> musicPower_;  // a copy subscribes when it wakes
 };

@@ -8,6 +8,7 @@
 #include "core/NumberChangeComponent.h"
 #include "core/ParticalDepth.h"
 #include "core/TextGradient.h"
+#include "core/ViewGestura.h"
 #include "engine/ComponentRegistry.h"
 
 void registerCoreComponents() {
@@ -68,6 +69,7 @@ void registerCoreComponents() {
         .field("bottomColor", &TextGradient::bottomColor);
     r.add<AutoUIResizeComponent>("AutoUIResizeComponent")
         .field("isFromAllScale", &AutoUIResizeComponent::isFromAllScale);
+    r.add<ViewGestura>("ViewGestura").field("enablePickOverUI", &ViewGestura::enablePickOverUI);
     r.add<AutoDestoryComponent>("AutoDestoryComponent")
         .field("destory_time", &AutoDestoryComponent::destory_time)
         .field("isJustEnable", &AutoDestoryComponent::isJustEnable);

@@ -26,7 +26,7 @@ void GameButton::awake() {
     start_scale = transform().localScale;
     _long_tap_second = long_tap_second;
     if (isItemsButton && !game_event.empty())
-        itemsListen_ =
+        *itemsListen_ =
             GameEventManager::subscribe(game_event, Listener::of(this, &GameButton::Items_Btn_ClickEvent));
     showSelectStatus(_isSelect);
 }
@@ -38,9 +38,9 @@ void GameButton::onPointerDown(const engine::ui::PointerEvent&) {
     if (isDownToSelect) showSelectStatus(true);
     playPressSound();
     if (isTouchScale) {
-        scaleTween_.kill();
+        scaleTween_->kill();
         engine::Vec3 end = start_scale * (isReverseScale ? 1.2f : 0.9f);
-        scaleTween_ = engine::tween::value<engine::Vec3>(
+        *scaleTween_ = engine::tween::value<engine::Vec3>(
             this, start_scale, end, 0.2, [this](const engine::Vec3& s) { transform().localScale = s; });
     }
     if (!just_down_event.empty()) GameEventManager::DispatchEvent(just_down_event, game_event_param);
@@ -64,7 +64,7 @@ void GameButton::onPointerUp(const engine::ui::PointerEvent&) {
     isTap = false;
     long_tap_second = _long_tap_second;
     if (isTouchScale) {
-        scaleTween_.kill();
+        scaleTween_->kill();
         transform().localScale = start_scale;
     }
     if (!just_up_event.empty()) GameEventManager::DispatchEvent(just_up_event, game_event_param);

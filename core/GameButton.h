@@ -80,7 +80,8 @@ class GameButton : public engine::Component,
 
   private:
     void playPressSound();
-    engine::tween::Tween scaleTween_;
+    // The press in flight and the radio item's listener are the original's, not a copy's.
+    engine::NotCopied<engine::tween::Tween> scaleTween_;
     // A radio item's listener to its own event.
-    Subscription itemsListen_;
+    engine::NotCopied<Subscription> itemsListen_;
 };

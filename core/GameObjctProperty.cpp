@@ -7,10 +7,11 @@ std::string GameObjctProperty::getParam(const std::string& name) const {
 
 void GameObjctProperty::setEventListen(const std::string& event_str, engine::Owner owner,
                                        std::function<void(const EventValue&)> cb) {
-    bool known = eventDic.count(event_str) > 0;
+    // Subscribed once per name; a copy holds its original's callbacks but no subscription.
+    bool subscribed = forwarders_->count(event_str) > 0;
     eventDic[event_str] = engine::Owned<void(const EventValue&)>(std::move(owner), std::move(cb));
-    if (known) return;
-    forwarders_.emplace(
+    if (subscribed) return;
+    forwarders_->emplace(
         event_str, GameEventManager::subscribe(event_str, {this, [this, event_str](const EventValue& value) {
                                                                auto it = eventDic.find(event_str);
                                                                if (it != eventDic.end()) it->second(value);

@@ -29,10 +29,10 @@ class GameObjctProperty : public engine::Component {
     void setEventListen(const std::string& event_str, engine::Owner owner,
                         std::function<void(const EventValue&)> cb);
 
-    void onDestroy() override { forwarders_.clear(); }
+    void onDestroy() override { forwarders_->clear(); }
     std::string typeName() const override { return "GameObjctProperty"; }
 
   private:
-    // Taken off the bus when this component goes, woken or not.
-    std::map<std::string, Subscription> forwarders_;
+    // Taken off the bus when this component goes, woken or not; a copy subscribes anew.
+    engine::NotCopied<std::map<std::string, Subscription>> forwarders_;
 };

@@ -53,7 +53,7 @@ void NumberChangeComponent::UpdateText(int64_t inval, bool noAni, const std::str
         return;
     }
     oldval = newVal;
-    seq.kill();
+    seq->kill();
     newVal = inval;
     auto counting =
         engine::tween::value<float>(this, float(oldval), float(inval), showSecond, [this](const float& v) {
@@ -63,7 +63,7 @@ void NumberChangeComponent::UpdateText(int64_t inval, bool noAni, const std::str
             if (f <= -9.2e18) f = -9.2e18;
             show(formatNumber(int64_t(f), NumberFormat));
         });
-    seq = engine::tween::sequence(this);
-    seq.append(counting).appendCallback([this, inval] { show(formatNumber(inval, NumberFormat)); });
+    *seq = engine::tween::sequence(this);
+    seq->append(counting).appendCallback([this, inval] { show(formatNumber(inval, NumberFormat)); });
     oldval = inval;
 }

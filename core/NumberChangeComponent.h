@@ -17,7 +17,7 @@ class NumberChangeComponent : public engine::Component {
     int64_t _value = 0;
     int64_t oldval = 0;
     int64_t newVal = 0;
-    engine::tween::Sequence seq;
+    engine::NotCopied<engine::tween::Sequence> seq;  // the count in flight is the original's
 
     int64_t Value() const { return _value; }
     void setValue(int64_t value);

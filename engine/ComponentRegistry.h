@@ -181,6 +181,7 @@ class ComponentRegistry {
     template <class T>
     TypeBuilder<T> add(const std::string& name) {
         static_assert(std::is_base_of_v<Component, T>);
+        copying::ensureCopier<T>();
         addType(name, typeid(T), [] { return std::make_shared<T>(); });
         return TypeBuilder<T>(*this, name);
     }

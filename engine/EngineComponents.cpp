@@ -5,10 +5,14 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TrailRenderer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RaycastReceiver.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -45,6 +49,14 @@ const std::array<std::pair<const char*, TextAnchor>, 9> kAnchors{{{"UpperLeft", 
 const std::array<std::pair<const char*, HorizontalOverflow>, 2> kOverflows{
     {{"Wrap", HorizontalOverflow::Wrap}, {"Overflow", HorizontalOverflow::Overflow}}};
 
+const std::array<std::pair<const char*, ScrollRect::MovementType>, 2> kMovementTypes{
+    {{"Elastic", ScrollRect::MovementType::Elastic}, {"Clamped", ScrollRect::MovementType::Clamped}}};
+
+const std::array<std::pair<const char*, InputField::ContentType>, 3> kContentTypes{
+    {{"Standard", InputField::ContentType::Standard},
+     {"IntegerNumber", InputField::ContentType::IntegerNumber},
+     {"Alphanumeric", InputField::ContentType::Alphanumeric}}};
+
 // "material": the name of a shader; a missing shader leaves the default material.
 template <class G>
 void setMaterialByShader(G& g, const std::string& shader) {
@@ -63,8 +75,25 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<Canvas>("Canvas")
         .field("sortingOrder", &Canvas::sortingOrder)
         .field("overrideSorting", &Canvas::overrideSorting);
+    r.add<CanvasScaler>("CanvasScaler")
+        .field("referenceResolution", &CanvasScaler::referenceResolution)
+        .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
     r.add<RaycastReceiver>("RaycastReceiver");
     r.add<RectMask>("RectMask");
+    r.add<ScrollRect>("ScrollRect")
+        .field("content", &ScrollRect::content)
+        .field("viewport", &ScrollRect::viewport)
+        .field("horizontal", &ScrollRect::horizontal)
+        .field("vertical", &ScrollRect::vertical)
+        .property<std::string>("movementType",
+                               [](ScrollRect& s, const std::string& name) {
+                                   if (auto m = named(kMovementTypes, name, "movement type"))
+                                       s.movementType = *m;
+                               })
+        .field("elasticity", &ScrollRect::elasticity)
+        .field("inertia", &ScrollRect::inertia)
+        .field("decelerationRate", &ScrollRect::decelerationRate)
+        .field("scrollSensitivity", &ScrollRect::scrollSensitivity);
 
     r.add<Image>("Image")
         .property<std::string>("sprite",
@@ -106,6 +135,20 @@ void registerEngineComponents(ComponentRegistry& r) {
                                })
         .property<bool>("richText", [](Text& t, const bool& b) { t.setRichText(b); });
 
+    r.add<InputField>("InputField")
+        .field("textComponent", &InputField::textComponent)
+        .field("placeholder", &InputField::placeholder)
+        .property<std::string>("text", [](InputField& f, const std::string& t) { f.setText(t); })
+        .field("characterLimit", &InputField::characterLimit)
+        .property<std::string>("contentType",
+                               [](InputField& f, const std::string& name) {
+                                   if (auto t = named(kContentTypes, name, "content type"))
+                                       f.contentType = *t;
+                               })
+        .field("caretColor", &InputField::caretColor)
+        .field("caretWidth", &InputField::caretWidth)
+        .field("caretBlinkRate", &InputField::caretBlinkRate);
+
     r.add<ParticleSystem>("ParticleSystem")
         .field("sortingOrder", &ParticleSystem::sortingOrder)
         .field("duration", &ParticleSystem::duration)
@@ -114,6 +157,17 @@ void registerEngineComponents(ComponentRegistry& r) {
         .field("startLifetime", &ParticleSystem::startLifetime)
         .field("emissionRate", &ParticleSystem::emissionRate)
         .field("maxParticles", &ParticleSystem::maxParticles);
+
+    r.add<AudioSource>("AudioSource")
+        .property<std::string>("clip",
+                               [](AudioSource& a, const std::string& path) {
+                                   if (path.empty()) return a.setClip(nullptr);
+                                   auto clip = AudioClip::load(path);
+                                   if (!clip) log::error("no audio clip " + path);
+                                   a.setClip(clip);
+                               })
+        .property<bool>("loop", [](AudioSource& a, const bool& b) { a.setLoop(b); })
+        .property<float>("volume", [](AudioSource& a, const float& v) { a.setVolume(v); });
 
     r.add<TrailRenderer>("TrailRenderer")
         .field("sortingOrder", &TrailRenderer::sortingOrder)

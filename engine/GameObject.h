@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/ComponentCopy.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -44,7 +45,6 @@ class Component : public std::enable_shared_from_this<Component> {
   public:
     Component() = default;
     virtual ~Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     // Null once the component has been destroyed on its own or its object has been freed.
@@ -59,6 +59,8 @@ class Component : public std::enable_shared_from_this<Component> {
     // False once destroyed, or once its life has ended early (a window that was unloaded):
     // what an engine::Owner of this component checks.
     bool alive() const { return !destroyed_ && !lifeEnded_; }
+    // True from GameObject::destroy(component) until the engine has destroyed it.
+    bool destroyPending() const { return destroyPending_; }
 
     // Hooks, called by the engine on the main thread.
     virtual void awake() {}
@@ -81,6 +83,10 @@ class Component : public std::enable_shared_from_this<Component> {
     // Ends the component's life for the work it owns before the engine destroys it: from
     // now on alive() is false, so its callbacks, tweens and listeners no longer run.
     void endLife() { lifeEnded_ = true; }
+    // The start of a copy (see engine/ComponentCopy.h): attached to nothing, not woken, with
+    // the original's enabled flag. Derived types copy their own members.
+    Component(const Component& original)
+        : std::enable_shared_from_this<Component>(), enabled_(original.enabled_) {}
 
   private:
     friend class GameObject;
@@ -137,6 +143,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
     template <class T, class... Args>
     std::shared_ptr<T> addComponent(Args&&... args) {
+        copying::ensureCopier<T>();
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
         attach(c);
         return c;

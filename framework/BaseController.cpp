@@ -5,10 +5,23 @@
 #include "engine/TypeName.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RaycastReceiver.h"
 #include "engine/window/WindowManager.h"
 #include "framework/BaseView.h"
 #include "framework/ModuleManager.h"
+
+namespace {
+// The game's windows are laid out in the design frame; the layer they show on maps that
+// frame onto the screen (by width while GameConfig::isFllowerWidth is set, else by height).
+void scaleToScreen(engine::GameObject& layer) {
+    auto scaler = layer.getComponent<engine::ui::CanvasScaler>();
+    if (!scaler) scaler = layer.addComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = {GameConfig::BASE_WIDTH, GameConfig::BASE_HEIGHT};
+    scaler->matchWidthOrHeight = GameConfig::isFllowerWidth ? 0.f : 1.f;
+    scaler->apply();
+}
+}  // namespace
 
 void BaseController::init() {
     layer = engine::WindowLayer::Bottom;
@@ -55,6 +68,7 @@ void BaseController::show() {
     // A close animation still running belongs to the opening that is now over.
     view->cancelCloseAnimation();
     wm.show(id, layer, nullptr, resetMask, true);
+    scaleToScreen(*wm.layer(layer));
     engine::log::info("show window " + winEnumName(controller_name));
     checkAndSetPopWindow();
 

@@ -18,8 +18,9 @@ void BaseView::Init() {
             GameConfig::isFllowerWidth
                 ? engine::Vec2{GameConfig::BASE_WIDTH, screenH / (screenW / GameConfig::BASE_WIDTH)}
                 : engine::Vec2{screenW / (screenH / GameConfig::BASE_HEIGHT), GameConfig::BASE_HEIGHT};
-        // The size of the rectangle itself, whatever its anchors stretch over.
-        engine::Vec2 parent{screenW, screenH};
+        // The size of the rectangle itself, whatever its anchors stretch over: a window
+        // shows on a layer that is the design frame scaled to the screen.
+        engine::Vec2 parent = size;
         if (root->parent()) parent = {root->parent()->rectWidth(), root->parent()->rectHeight()};
         engine::Transform& t = root->transform();
         t.sizeDelta = {size.x - (t.anchorMax.x - t.anchorMin.x) * parent.x,

@@ -10,14 +10,14 @@ namespace engine {
 
 void AudioSource::setLoop(bool loop) {
     loop_ = loop;
-    if (voice_ && voiceGeneration_ == AudioBackend::generation())
-        AudioBackend::current().setLoop(voice_, loop);
+    if (play_->voice && play_->voiceGeneration == AudioBackend::generation())
+        AudioBackend::current().setLoop(play_->voice, loop);
 }
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
-    if (voice_ && voiceGeneration_ == AudioBackend::generation())
-        AudioBackend::current().setVolume(voice_, volume_);
+    if (play_->voice && play_->voiceGeneration == AudioBackend::generation())
+        AudioBackend::current().setVolume(play_->voice, volume_);
 }
 
 void AudioSource::play() {
@@ -31,30 +31,31 @@ void AudioSource::play() {
         return;
     }
     releaseVoice();
-    playing_ = true;
-    time_ = 0;
-    voice_ = AudioBackend::current().start(*clip_, loop_, volume_);
-    voiceGeneration_ = AudioBackend::generation();
+    play_->playing = true;
+    play_->time = 0;
+    play_->voice = AudioBackend::current().start(*clip_, loop_, volume_);
+    play_->voiceGeneration = AudioBackend::generation();
 }
 
 void AudioSource::stop() {
     releaseVoice();
-    playing_ = false;
-    time_ = 0;
+    play_->playing = false;
+    play_->time = 0;
 }
 
 void AudioSource::releaseVoice() {
-    if (voice_ && voiceGeneration_ == AudioBackend::generation()) AudioBackend::current().stop(voice_);
-    voice_ = 0;
+    if (play_->voice && play_->voiceGeneration == AudioBackend::generation())
+        AudioBackend::current().stop(play_->voice);
+    play_->voice = 0;
 }
 
 void AudioSource::update() {
-    if (!playing_ || !clip_) return;
+    if (!play_->playing || !clip_) return;
     const double length = clip_->length();
-    time_ += Engine::instance().deltaTime();
-    if (time_ < length) return;
+    play_->time += Engine::instance().deltaTime();
+    if (play_->time < length) return;
     if (loop_ && length > 0) {
-        time_ = std::fmod(time_, length);
+        play_->time = std::fmod(play_->time, length);
     } else {
         stop();
     }

@@ -25,9 +25,9 @@ class AudioSource : public Component {
 
     void play();
     void stop();
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const { return play_->playing; }
     // Seconds into the clip.
-    double time() const { return time_; }
+    double time() const { return play_->time; }
 
     void update() override;
     void onDisable() override { stop(); }
@@ -40,10 +40,14 @@ class AudioSource : public Component {
     std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;
     float volume_ = 1;
-    bool playing_ = false;
-    double time_ = 0;
-    AudioBackend::Voice voice_ = 0;
-    uint64_t voiceGeneration_ = 0;
+    // What plays now; a copy of the source has the clip and plays nothing.
+    struct Playing {
+        bool playing = false;
+        double time = 0;
+        AudioBackend::Voice voice = 0;
+        uint64_t voiceGeneration = 0;
+    };
+    NotCopied<Playing> play_;
 };
 
 }  // namespace engine

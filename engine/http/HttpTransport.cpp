@@ -32,6 +32,7 @@ struct HttpTransport::Transfer {
     curl_slist* headers = nullptr;
     Owned<void(const HttpResponse&)> done;
     std::string received;
+    size_t maxBody = 0;
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
@@ -48,13 +49,17 @@ CURLM* asMulti(void* p) {
     return static_cast<CURLM*>(p);
 }
 
-size_t onBodyBytes(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<std::string*>(user);
+}  // namespace
+
+size_t HttpTransport::onBodyBytes(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (t->size() + n > HttpTransport::kMaxBodyBytes) return 0;  // ends the transfer with a write error
-    t->append(data, n);
+    if (t->received.size() + n > t->maxBody) return 0;  // ends the transfer with a write error
+    t->received.append(data, n);
     return n;
 }
+
+namespace {
 
 std::string escape(CURL* easy, const std::string& text) {
     char* e = curl_easy_escape(easy, text.data(), int(text.size()));
@@ -156,8 +161,9 @@ HttpTransport::RequestId HttpTransport::post(HttpRequest request, Owner owner, C
     // Loopback never goes through a proxy from the environment.
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    t->maxBody = request.maxBodyBytes > 0 ? request.maxBodyBytes : kMaxBodyBytes;
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBodyBytes);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->received);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
 
     const auto total = request.totalTimeout.count() > 0 ? request.totalTimeout : kDefaultTotalTimeout;
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(total.count()));
@@ -166,7 +172,9 @@ HttpTransport::RequestId HttpTransport::post(HttpRequest request, Owner owner, C
 
     // No "Expect: 100-continue" round trip for larger bodies.
     t->headers = curl_slist_append(t->headers, "Expect:");
-    if (request.body == HttpRequest::Body::Raw) {
+    if (request.method == HttpRequest::Method::Get) {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    } else if (request.body == HttpRequest::Body::Raw) {
         t->headers = curl_slist_append(t->headers, ("Content-Type: " + request.rawContentType).c_str());
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.raw.size()));

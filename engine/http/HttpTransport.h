@@ -37,9 +37,12 @@ enum class HttpState { Completed, Error, Aborted, ConnectionTimedOut, TimedOut }
 std::string_view httpStateName(HttpState state);
 
 struct HttpRequest {
+    enum class Method { Post, Get };
     enum class Body { Form, Raw };
 
     std::string url;
+    // Get sends no body: the form and the raw body are not used.
+    Method method = Method::Post;
     Body body = Body::Form;
     // Body::Form: fields in the order they are sent, as UTF-8 texts. The form goes
     // URL-encoded, or as a multipart form when any value is longer than kMultipartAbove
@@ -52,6 +55,8 @@ struct HttpRequest {
     std::chrono::milliseconds connectTimeout{0};
     // Zero: kDefaultTotalTimeout.
     std::chrono::milliseconds totalTimeout{0};
+    // A response body longer than this ends the request as Error. Zero: kMaxBodyBytes.
+    size_t maxBodyBytes = 0;
 };
 
 struct HttpResponse {
@@ -75,7 +80,8 @@ class HttpTransport {
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
 
-    // Starts a POST and returns at once; `done` runs when it ends, while `owner` lives.
+    // Starts the request (a POST unless it says Get) and returns at once; `done` runs when it
+    // ends, while `owner` lives.
     RequestId post(HttpRequest request, Owner owner, Completion done);
     // Ends a request in flight; its completion runs at the next poll with Aborted.
     // Does nothing for a request that has already ended.
@@ -98,6 +104,7 @@ class HttpTransport {
 
   private:
     struct Transfer;
+    static size_t onBodyBytes(char* data, size_t size, size_t count, void* transfer);
     HttpTransport();
     void resetAll();
     void finish(RequestId id, HttpResponse response);

@@ -196,7 +196,7 @@ void SceneDrawer::drawImage(const Item& item, ui::Image& image) {
     auto grey = greyOf(image);
     Texture tex;
     if (const auto& sprite = image.sprite()) {
-        tex = grey ? textures_.greySprite(sprite->file(), *grey) : textures_.sprite(sprite->file());
+        tex = grey ? textures_.greySprite(*sprite, *grey) : textures_.sprite(*sprite);
         if (!tex.texture) return;  // an unreadable picture shows nothing rather than a box
     }
     const auto& mesh = image.mesh();
@@ -262,6 +262,16 @@ void SceneDrawer::drawText(const Item& item, ui::Text& text) {
     const float blockH = float(lines.size()) * lineH;
     const float top = row == 0 ? h : row == 1 ? (h + blockH) / 2 : blockH;
     SDL_Color plain = greyed(ui::toColor32(text.color()), grey);
+    // A text scaled on its way to the screen (the design frame is) is rendered at the size it
+    // lands at, so that it stays sharp, and laid back into the text's own units.
+    const float drawnScale =
+        std::sqrt(std::fabs(item.toScreen.a * item.toScreen.d - item.toScreen.b * item.toScreen.c));
+    int renderSize = text.fontSize();
+    float unitsPerPixel = 1;
+    if (drawnScale > 0 && std::fabs(drawnScale - 1) > 0.01f) {
+        renderSize = std::max(1, int(std::lround(float(text.fontSize()) * drawnScale)));
+        unitsPerPixel = float(text.fontSize()) / float(renderSize);
+    }
 
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].text.empty()) continue;
@@ -276,14 +286,15 @@ void SceneDrawer::drawText(const Item& item, ui::Text& text) {
                    {plain, plain, plain, plain}};
         }
         if (box.uniform() && box.color[0].a == 0) continue;
-        Texture tex = textures_.text(lines[i].text, text.fontSize());
+        Texture tex = textures_.text(lines[i].text, renderSize);
         if (!tex.texture) continue;
         ++stats_.texts;
         // The rendered line, its height centred on the line's box.
+        const float texW = float(tex.width) * unitsPerPixel, texH = float(tex.height) * unitsPerPixel;
         float x0 = box.pos[0].x;
         float cy = (box.pos[0].y + box.pos[1].y) / 2;
-        float y0 = cy - float(tex.height) / 2, y1 = cy + float(tex.height) / 2;
-        float x1 = x0 + float(tex.width);
+        float y0 = cy - texH / 2, y1 = cy + texH / 2;
+        float x1 = x0 + texW;
         if (box.uniform() && axisAligned(item.toScreen)) {
             SDL_FPoint p = toTarget(item.toScreen.apply({x0, y1}));
             SDL_FPoint q = toTarget(item.toScreen.apply({x1, y0}));

@@ -1,10 +1,9 @@
 #pragma once
-// Turns SDL's mouse, touch and window events into the engine's pointer routing and quit
-// request. The left mouse button and the first finger on the screen are the pointer (one
-// pointer, as the routing has); window coordinates become screen pixels, y up.
+// Turns SDL's events into the engine's input (engine/Input.h) and quit request: the mouse
+// (its left button and wheel), every finger, typed text, an input method's composition and
+// the editing keys. Window coordinates become screen pixels, y up. SDL's text input is on
+// only while an input field has the focus.
 #include <SDL.h>
-
-#include <optional>
 
 namespace engine::sdl {
 
@@ -13,6 +12,9 @@ class SdlScreen;
 class SdlInput {
   public:
     explicit SdlInput(const SdlScreen& screen);
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
 
     // Handles every event waiting in SDL's queue.
     void poll();
@@ -20,7 +22,6 @@ class SdlInput {
 
   private:
     const SdlScreen& screen_;
-    std::optional<SDL_FingerID> finger_;
 };
 
 }  // namespace engine::sdl

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine::sdl {
 namespace {
@@ -123,38 +124,96 @@ Texture TextureCache::sized(const Texture& sprite, int width, int height) {
     return it->second.tex;
 }
 
-Texture TextureCache::sprite(const std::filesystem::path& file) {
-    const std::string key = file.string();
+Texture TextureCache::cached(const std::string& key, const std::function<SDL_Surface*()>& load,
+                             const GreyWeights* grey) {
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    SDL_Surface* loaded = IMG_Load(key.c_str());
-    if (!loaded) log::error("cannot read picture " + key + ": " + IMG_GetError());
+    SDL_Surface* loaded = load();
+    if (grey) {
+        SDL_Surface* rgba = toRgba(loaded);
+        if (loaded) SDL_FreeSurface(loaded);
+        loaded = rgba;
+        if (rgba) {
+            const GreyWeights& w = *grey;
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < rgba->h; ++y) {
+                auto* row = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
+                for (int x = 0; x < rgba->w; ++x) {
+                    uint8_t* p = row + x * 4;
+                    float g = w[0] * p[0] + w[1] * p[1] + w[2] * p[2];
+                    p[0] = p[1] = p[2] = uint8_t(std::clamp(g + 0.5f, 0.f, 255.f));
+                }
+            }
+            SDL_UnlockSurface(rgba);
+        }
+    }
     Texture t = fromSurface(loaded);
     sprites_[key] = t;
     return t;
 }
 
+namespace {
+std::string greyKey(const GreyWeights& w) {
+    return "#grey:" + std::to_string(w[0]) + "," + std::to_string(w[1]) + "," + std::to_string(w[2]);
+}
+SDL_Surface* loadFile(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) log::error("cannot read picture " + file + ": " + IMG_GetError());
+    return loaded;
+}
+// A copy of the pixels in a surface of its own.
+SDL_Surface* fromPixels(const ui::Pixels& p) {
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgba.data()), p.width,
+                                                           p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!view) return nullptr;
+    SDL_Surface* copy = SDL_DuplicateSurface(view);
+    SDL_FreeSurface(view);
+    return copy;
+}
+}  // namespace
+
+Texture TextureCache::sprite(const std::filesystem::path& file) {
+    const std::string key = file.string();
+    return cached(
+        key, [&] { return loadFile(key); }, nullptr);
+}
+
 Texture TextureCache::greySprite(const std::filesystem::path& file, const GreyWeights& w) {
-    const std::string key = file.string() + "#grey:" + std::to_string(w[0]) + "," + std::to_string(w[1]) +
-                            "," + std::to_string(w[2]);
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    SDL_Surface* rgba = toRgba(loaded);
-    if (loaded) SDL_FreeSurface(loaded);
-    if (rgba) {
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y) {
-            auto* row = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
-            for (int x = 0; x < rgba->w; ++x) {
-                uint8_t* p = row + x * 4;
-                float g = w[0] * p[0] + w[1] * p[1] + w[2] * p[2];
-                p[0] = p[1] = p[2] = uint8_t(std::clamp(g + 0.5f, 0.f, 255.f));
-            }
+    const std::string path = file.string();
+    return cached(
+        path + greyKey(w), [&] { return loadFile(path); }, &w);
+}
+
+Texture TextureCache::sprite(const ui::Sprite& s) {
+    if (!s.pixels()) return sprite(s.file());
+    dropGonePixels();
+    const std::string key = "pixels:" + std::to_string(reinterpret_cast<uintptr_t>(s.pixels().get()));
+    pixelOwners_[key] = s.pixels();
+    return cached(
+        key, [&] { return fromPixels(*s.pixels()); }, nullptr);
+}
+
+Texture TextureCache::greySprite(const ui::Sprite& s, const GreyWeights& w) {
+    if (!s.pixels()) return greySprite(s.file(), w);
+    dropGonePixels();
+    const std::string key =
+        "pixels:" + std::to_string(reinterpret_cast<uintptr_t>(s.pixels().get())) + greyKey(w);
+    pixelOwners_[key] = s.pixels();
+    return cached(
+        key, [&] { return fromPixels(*s.pixels()); }, &w);
+}
+
+void TextureCache::dropGonePixels() {
+    for (auto it = pixelOwners_.begin(); it != pixelOwners_.end();) {
+        if (!it->second.expired()) {
+            ++it;
+            continue;
         }
-        SDL_UnlockSurface(rgba);
+        if (auto t = sprites_.find(it->first); t != sprites_.end()) {
+            if (t->second.texture) drop(t->second.texture);
+            sprites_.erase(t);
+        }
+        it = pixelOwners_.erase(it);
     }
-    Texture t = fromSurface(rgba);
-    sprites_[key] = t;
-    return t;
 }
 
 Texture TextureCache::text(const std::string& utf8, int size) {

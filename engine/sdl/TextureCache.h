@@ -14,8 +14,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
+
+namespace engine::ui {
+class Sprite;
+}
 
 namespace engine::sdl {
 
@@ -41,6 +46,9 @@ class TextureCache {
     // The picture in `file`; a file that cannot be read gives no texture (logged once).
     Texture sprite(const std::filesystem::path& file);
     Texture greySprite(const std::filesystem::path& file, const GreyWeights& weights);
+    // A sprite's picture: its file, or its pixels (kept while the sprite's pixels live).
+    Texture sprite(const ui::Sprite& sprite);
+    Texture greySprite(const ui::Sprite& sprite, const GreyWeights& weights);
     // One line of text in white (tinted when drawn) at a pixel size.
     Texture text(const std::string& utf8, int size);
     // A texture of the cache (a sprite, grey sprite or text line) scaled to `width` × `height`
@@ -59,6 +67,11 @@ class TextureCache {
     Texture fromSurface(SDL_Surface* surface);
     // Destroys a texture of the cache with its pixels and its scaled copies.
     void drop(SDL_Texture* texture);
+    // The cached texture under `key`, or one made from `load` (which may give null).
+    Texture cached(const std::string& key, const std::function<SDL_Surface*()>& load,
+                   const GreyWeights* grey);
+    // Drops the textures of sprites whose pixels are gone.
+    void dropGonePixels();
     struct TextEntry {
         Texture tex;
         uint64_t lastUsed = 0;
@@ -81,6 +94,7 @@ class TextureCache {
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;  // texture → its pixels
     std::unordered_map<SizedKey, TextEntry, SizedHash> sized_;
+    std::unordered_map<std::string, std::weak_ptr<const void>> pixelOwners_;  // key in sprites_ → pixels
 };
 
 }  // namespace engine::sdl

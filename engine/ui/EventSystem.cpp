@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RaycastReceiver.h"
 #include "engine/ui/RectMask.h"
@@ -20,6 +21,8 @@ struct PointerState {
     Vec2 position;
     Vec2 pressPosition;
     std::weak_ptr<GameObject> pressed;
+    std::weak_ptr<GameObject> dragTarget;  // who a drag of this press would go to
+    bool dragging = false;
     std::vector<std::weak_ptr<GameObject>> hovered;  // the hit and its ancestors, deepest first
 };
 
@@ -118,7 +121,7 @@ void updateHover(std::vector<std::weak_ptr<GameObject>> next, GameObject* target
     auto& s = state();
     auto old = std::move(s.hovered);
     s.hovered = next;
-    PointerEvent ev{s.position, s.pressPosition, target, s.pressed.lock().get()};
+    PointerEvent ev{s.position, s.pressPosition, target, s.pressed.lock().get(), {}, {}};
     for (auto& w : old) {
         auto o = w.lock();
         if (!o) continue;
@@ -150,11 +153,49 @@ GameObject* raycast(Vec2 point) {
     return hits.empty() ? nullptr : hits.front()->gameObject();
 }
 
+template <class... H>
+GameObject* anyHandlerAbove(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        if ((handles<H>(*o) || ...)) return o;
+    return nullptr;
+}
+
 void pointerMove(float x, float y) {
     auto& s = state();
+    const Vec2 last = s.position;
     s.position = {x, y};
     GameObject* hit = raycast(s.position);
+    auto keepHit = hit ? hit->shared_from_this() : nullptr;
     updateHover(chainFrom(hit), hit);
+    if (!s.down) return;
+    auto target = s.dragTarget.lock();
+    if (!target || target->destroyed()) return;
+    PointerEvent ev{s.position, s.pressPosition, hit, s.pressed.lock().get(), s.position - last, {}};
+    if (!s.dragging) {
+        const Vec2 d = s.position - s.pressPosition;
+        if (d.x * d.x + d.y * d.y < kDragThreshold * kDragThreshold) return;
+        s.dragging = true;
+        ev.delta = d;  // the whole way from the press, so nothing of the movement is lost
+        execute<BeginDragHandler>(target.get(), "onBeginDrag", &BeginDragHandler::onBeginDrag, ev);
+        ev.delta = s.position - last;
+    }
+    execute<DragHandler>(target.get(), "onDrag", &DragHandler::onDrag, ev);
+}
+
+void pointerScroll(float x, float y, Vec2 notches) {
+    GameObject* hit = raycast({x, y});
+    GameObject* to = anyHandlerAbove<ScrollHandler>(hit);
+    if (!to) return;
+    auto keep = to->shared_from_this();
+    auto& s = state();
+    PointerEvent ev{{x, y}, s.pressPosition, hit, s.pressed.lock().get(), {}, notches};
+    execute<ScrollHandler>(to, "onScroll", &ScrollHandler::onScroll, ev);
+}
+
+GameObject* draggedObject() {
+    auto& s = state();
+    auto t = s.dragTarget.lock();
+    return s.dragging && t && !t->destroyed() ? t.get() : nullptr;
 }
 
 void pointerDown(float x, float y) {
@@ -167,9 +208,14 @@ void pointerDown(float x, float y) {
     if (hit && hit->destroyed()) hit = nullptr;
     GameObject* press = handlerAbove<PointerDownHandler>(hit);
     if (!press) press = handlerAbove<PointerClickHandler>(hit);
+    // A press anywhere but on the field that has the focus ends its edit.
+    if (InputField* field = InputField::focused(); field && field->gameObject() != press) field->deactivate();
     s.down = true;
     s.pressed = press ? press->weak_from_this() : std::weak_ptr<GameObject>{};
-    PointerEvent ev{s.position, s.pressPosition, hit, press};
+    s.dragging = false;
+    GameObject* drag = anyHandlerAbove<BeginDragHandler, DragHandler, EndDragHandler>(hit);
+    s.dragTarget = drag ? drag->weak_from_this() : std::weak_ptr<GameObject>{};
+    PointerEvent ev{s.position, s.pressPosition, hit, press, {}, {}};
     execute<PointerDownHandler>(press, "onPointerDown", &PointerDownHandler::onPointerDown, ev);
 }
 
@@ -183,12 +229,18 @@ void pointerUp(float x, float y) {
     GameObject* hit = raycast(s.position);
     auto keepHit = hit ? hit->shared_from_this() : nullptr;
     auto pressed = s.pressed.lock();
+    const bool dragged = s.dragging;
+    auto dragTarget = s.dragTarget.lock();
     s.down = false;
+    s.dragging = false;
     s.pressed.reset();
+    s.dragTarget.reset();
     if (pressed && pressed->destroyed()) pressed.reset();
-    PointerEvent ev{s.position, s.pressPosition, hit, pressed.get()};
+    PointerEvent ev{s.position, s.pressPosition, hit, pressed.get(), {}, {}};
+    if (dragged && dragTarget && !dragTarget->destroyed())
+        execute<EndDragHandler>(dragTarget.get(), "onEndDrag", &EndDragHandler::onEndDrag, ev);
     execute<PointerUpHandler>(pressed.get(), "onPointerUp", &PointerUpHandler::onPointerUp, ev);
-    if (pressed && !pressed->destroyed() && keepHit && !keepHit->destroyed() &&
+    if (!dragged && pressed && !pressed->destroyed() && keepHit && !keepHit->destroyed() &&
         handlerAbove<PointerClickHandler>(keepHit.get()) == pressed.get()) {
         execute<PointerClickHandler>(pressed.get(), "onPointerClick", &PointerClickHandler::onPointerClick,
                                      ev);

@@ -19,6 +19,11 @@
 //   them when the pointer is lifted.
 // Handlers run on the main thread under Engine::guarded; only components that are active
 // and enabled receive anything, and an object destroyed meanwhile receives nothing.
+// - drag: a move that takes the pointer kDragThreshold pixels or more from where it went down
+//   begins a drag of the nearest object at or above the press hit with a drag handler (when
+//   there is one): its begin-drag handlers run, then drag handlers on every move, end-drag
+//   handlers at the release, before the up handlers; a press that became a drag clicks nothing.
+// - scroll: the wheel goes to the nearest scroll handler at or above the hit under the pointer.
 // A down while the pointer is already down first releases the earlier press at that point.
 #include <vector>
 
@@ -34,10 +39,17 @@ std::vector<Graphic*> raycastAll(Vec2 screenPoint);
 // The object of the topmost hit, or null.
 GameObject* raycast(Vec2 screenPoint);
 
+// How far a press moves before it becomes a drag, in screen pixels.
+inline constexpr float kDragThreshold = 10;
+
 // Input entry points, in screen pixels (origin at the lower-left corner, y up).
 void pointerDown(float x, float y);
 void pointerUp(float x, float y);
 void pointerMove(float x, float y);
+// Wheel notches at a point (y up: away from the user).
+void pointerScroll(float x, float y, Vec2 notches);
+// The object being dragged, or null.
+GameObject* draggedObject();
 
 // The object holding the current press, or null.
 GameObject* pressedObject();

@@ -170,16 +170,28 @@ std::string baseName(const std::string& path) {
 }  // namespace
 
 Template::Instance Template::instantiate(const std::string& path, std::string& error) {
+    Instance out = load(path, error);
+    if (out.root) out.root->setActive(out.rootActive);
+    return out;
+}
+
+Template::Instance Template::build(const Json& tree, const std::string& source, std::string& error) {
+    Instance out = make(tree, source, error);
+    if (out.root) out.root->setActive(out.rootActive);
+    return out;
+}
+
+Template::Instance Template::load(const std::string& path, std::string& error) {
     std::string why;
     auto tree = assets::readJson(path, &why);
     if (!tree) {
         error = why.empty() ? "no template " + path : "template " + path + " is not valid JSON: " + why;
         return {};
     }
-    return build(*tree, path, error);
+    return make(*tree, path, error);
 }
 
-Template::Instance Template::build(const Json& tree, const std::string& source, std::string& error) {
+Template::Instance Template::make(const Json& tree, const std::string& source, std::string& error) {
     if (!tree.is_object()) {
         error = "template " + source + " is not an object";
         return {};
@@ -190,7 +202,7 @@ Template::Instance Template::build(const Json& tree, const std::string& source, 
     out.root = b.object(expanded ? *expanded : tree, nullptr, baseName(source));
     b.setFields(*out.root);
     out.rootHasRect = b.rootHasRect();
-    out.root->setActive(b.rootActive());
+    out.rootActive = b.rootActive();
     return out;
 }
 

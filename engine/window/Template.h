@@ -21,6 +21,7 @@ class Template {
     struct Instance {
         GameObject::Ptr root;      // null when the template could not be built
         bool rootHasRect = false;  // the root carries a UI rectangle ("rect")
+        bool rootActive = true;    // the root's own active flag in the template
     };
 
     // Builds the template at `path` ("Windows/SlotPublic/PromptView", ".json" implied) as a
@@ -29,6 +30,13 @@ class Template {
     static Instance instantiate(const std::string& path, std::string& error);
     // Builds a parsed template; `source` names it in logs.
     static Instance build(const Json& tree, const std::string& source, std::string& error);
+    // Like instantiate, but the root stays inactive, so nothing of it wakes: a prototype to
+    // copy (engine/Instantiate.h). `rootActive` tells the flag the template gives the root.
+    static Instance load(const std::string& path, std::string& error);
+
+  private:
+    // Builds the tree with its root inactive.
+    static Instance make(const Json& tree, const std::string& source, std::string& error);
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include "EngineFixture.h"
 #include "WavFile.h"
 #include "core/AudioManager.h"
+#include "core/AutoDestoryComponent.h"
 #include "core/BaseGEManager.h"
 #include "core/GameEventManager.h"
+#include "core/GameObjctProperty.h"
 #include "engine/Assets.h"
 #include "engine/Camera.h"
 #include "engine/audio/AudioBackend.h"
@@ -82,6 +84,41 @@ TEST_F(AudioManagerTest, ASoundObjectLivesTwiceItsClipOrTheGivenTime) {
         EXPECT_TRUE(sound->destroyed());
         EXPECT_TRUE(silent->voices().empty());
     }
+}
+
+TEST_F(AudioManagerTest, ASoundObjectCarriesEveryComponentOfItsTemplate) {
+    // A template with a source of its own (volume, looping), a lifetime and a marker.
+    GameObject* tmpl = manager->gameObject()->find("audio_obj");
+    tmpl->transform().localPosition = {1, 2, 3};
+    auto source = tmpl->addComponent<AudioSource>();
+    source->setVolume(0.25f);
+    auto life = tmpl->addComponent<AutoDestoryComponent>();
+    life->isJustEnable = true;
+    tmpl->addComponent<GameObjctProperty>()->setParam("kind", "sfx");
+    GameObject::create("child", tmpl);
+
+    press("click");
+    ASSERT_EQ(manager->audioObj.size(), 1u);
+    auto sound = manager->audioObj[0].lock();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->transform().localPosition, (engine::Vec3{1, 2, 3}));
+    ASSERT_EQ(sound->components().size(), 3u);  // the template's own, none added
+    auto played = sound->getComponent<AudioSource>();
+    ASSERT_TRUE(played);
+    EXPECT_NE(played, source);
+    EXPECT_FLOAT_EQ(played->volume(), 0.25f);
+    EXPECT_TRUE(played->isPlaying());
+    EXPECT_FALSE(source->isPlaying());  // the template itself stays silent
+    EXPECT_EQ(silent->voices().size(), 1u);
+    EXPECT_TRUE(sound->getComponent<AutoDestoryComponent>()->isJustEnable);
+    EXPECT_EQ(sound->getComponent<GameObjctProperty>()->getParam("kind"), "sfx");
+    ASSERT_TRUE(sound->find("child"));
+
+    // Its lifetime deactivates it (isJustEnable) instead of destroying it.
+    advance(0.7);
+    EXPECT_FALSE(sound->destroyed());
+    EXPECT_FALSE(sound->activeSelf());
+    EXPECT_TRUE(silent->voices().empty());
 }
 
 TEST_F(AudioManagerTest, QuickPressesOverlap) {

@@ -85,3 +85,22 @@ TEST_F(CoreComponentsTest, AButtonFromATemplateClicksWithItsFields) {
     EXPECT_TRUE(b.selectedButton->enabled());
     EXPECT_EQ(static_cast<GameObjctProperty&>(*prop).getParam("seat_id"), "4");
 }
+
+// Copies of subtrees (engine/Instantiate.h) use each type's copier: the engine's types and
+// the game's all have one that makes a component of the same type.
+TEST_F(CoreComponentsTest, EveryRegisteredTypeCopiesToItsOwnType) {
+    registerCoreComponents();
+    auto& registry = ComponentRegistry::instance();
+    ASSERT_TRUE(registry.has("GameButton"));
+    ASSERT_TRUE(registry.has("ScrollRect"));
+    for (const std::string& name : registry.names()) {
+        SCOPED_TRACE(name);
+        auto c = registry.create(name);
+        ASSERT_TRUE(c);
+        auto copier = engine::copying::copierFor(typeid(*c));
+        ASSERT_NE(copier, nullptr);
+        auto copy = copier(*c);
+        EXPECT_EQ(typeid(*copy), typeid(*c));
+        EXPECT_EQ(registry.nameOf(*copy), name);
+    }
+}

@@ -19,11 +19,12 @@ namespace {
 // A component listening on both buses through subscriptions it keeps as members.
 struct TopBar : engine::Component {
     std::vector<std::string> heard;
-    Subscription onClick;
-    Subscription onRow;
+    // A copy of the component subscribes anew when it wakes (engine/ComponentCopy.h).
+    engine::NotCopied<Subscription> onClick;
+    engine::NotCopied<Subscription> onRow;
     void awake() override {
-        onClick = GameEventManager::subscribe("TOPBAR_CLICK", Listener::of(this, &TopBar::click));
-        onRow = BaseModelEventManager::subscribe("TOPBAR_ROW", Listener::of(this, &TopBar::row));
+        *onClick = GameEventManager::subscribe("TOPBAR_CLICK", Listener::of(this, &TopBar::click));
+        *onRow = BaseModelEventManager::subscribe("TOPBAR_ROW", Listener::of(this, &TopBar::row));
     }
     void click(const EventValue& v) { heard.push_back("click:" + v.text()); }
     void row(const engine::Json& v) { heard.push_back("row:" + v.dump()); }
@@ -53,7 +54,7 @@ TEST_F(SubscriptionTest, AComponentsSubscriptionsEndWithItOnBothBuses) {
         GameEventManager::DispatchEvent("TOPBAR_CLICK", "1");
         BaseModelEventManager::Dispatch<engine::Json>("TOPBAR_ROW", engine::Json(2));
         EXPECT_EQ(bar->heard, (std::vector<std::string>{"click:1", "row:2"}));
-        EXPECT_TRUE(bar->onClick.connected());
+        EXPECT_TRUE(bar->onClick->connected());
         EXPECT_EQ(onGlobal("TOPBAR_CLICK"), 1u);
         EXPECT_EQ(onModel("TOPBAR_ROW"), 1u);
 
@@ -70,8 +71,8 @@ TEST_F(SubscriptionTest, AComponentsSubscriptionsEndWithItOnBothBuses) {
 
 TEST_F(SubscriptionTest, ASubscriptionEndsWhenItIsDestroyedReassignedOrMovedFrom) {
     auto bar = GameObject::create("TopBar")->addComponent<TopBar>();
-    Subscription moved = std::move(bar->onClick);
-    EXPECT_FALSE(bar->onClick.connected());
+    Subscription moved = std::move(*bar->onClick);
+    EXPECT_FALSE(bar->onClick->connected());
     EXPECT_TRUE(moved.connected());
     EXPECT_EQ(onGlobal("TOPBAR_CLICK"), 1u);
 
@@ -81,8 +82,8 @@ TEST_F(SubscriptionTest, ASubscriptionEndsWhenItIsDestroyedReassignedOrMovedFrom
     { Subscription scoped = std::move(moved); }
     EXPECT_EQ(onGlobal("TOPBAR_OTHER"), 0u);
 
-    bar->onRow.disconnect();
-    bar->onRow.disconnect();  // once is enough; twice is harmless
+    bar->onRow->disconnect();
+    bar->onRow->disconnect();  // once is enough; twice is harmless
     EXPECT_EQ(onModel("TOPBAR_ROW"), 0u);
 }
 

@@ -63,20 +63,7 @@ class DrawingTest : public SdlFixture, public testing::WithParamInterface<bool> 
   protected:
     bool headless() const { return GetParam(); }
 
-    // Draws the scene (frames as the game runs them), then reads back the screenshot.
-    Picture shoot() {
-        advance(0.02);
-        std::string why;
-        auto file = shots.path() / "frame.png";
-        EXPECT_TRUE(platform->saveScreenshot(file, why)) << why;
-        Picture p = Picture::load(file);
-        EXPECT_EQ(p.width(), kWidth);
-        EXPECT_EQ(p.height(), kHeight);
-        return p;
-    }
-
     TempAssets assets;
-    TempDir shots;
 };
 
 TEST_P(DrawingTest, ImagesCanvasesFillsMasksAndTextsLandWhereTheLayoutPutsThem) {

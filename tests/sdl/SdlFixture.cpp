@@ -27,3 +27,14 @@ void SdlFixture::start(bool headless, double windowScale) {
                                           << log.all();
     }
 }
+
+Picture SdlFixture::shoot() {
+    advance(0.02);
+    std::string why;
+    auto file = shots.path() / "frame.png";
+    EXPECT_TRUE(platform->saveScreenshot(file, why)) << why;
+    Picture p = Picture::load(file);
+    EXPECT_EQ(p.width(), kWidth);
+    EXPECT_EQ(p.height(), kHeight);
+    return p;
+}

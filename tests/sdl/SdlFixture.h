@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "EngineFixture.h"
+#include "Picture.h"
 #include "engine/sdl/SdlPlatform.h"
 
 class SdlFixture : public EngineFixture {
@@ -16,6 +17,9 @@ class SdlFixture : public EngineFixture {
     // Starts the platform; a window is asked for unless `headless`. Fails the test when a
     // window was asked for and none could be opened.
     void start(bool headless, double windowScale = 0.5);
+    // Runs a frame, then draws the screen and reads it back (the screen's size, checked).
+    Picture shoot();
 
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
+    TempDir shots;
 };
