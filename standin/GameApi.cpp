@@ -23,6 +23,7 @@ void GameApi::runAlone(const std::function<void()>& fn) {
 }
 
 void GameApi::serve(const httplib::Request& req, httplib::Response& res) {
+    ++served_;
     const ApiForm form = ApiForm::parse(req);
     if (!signedCorrectly(form)) {
         res.status = 403;

@@ -11,6 +11,7 @@
 // Requests arrive on the HTTP server's threads; actions run one at a time.
 #include <httplib.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -28,6 +29,10 @@ class GameApi {
     const ActionRegistry& actions() const { return actions_; }
 
     void serve(const httplib::Request& req, httplib::Response& res);
+    // How many requests serve() has taken, whatever their answer. Counted before the answer
+    // is written, so a client that has its answer sees its request counted (the request log
+    // is written only after the answer has gone out).
+    size_t served() const { return served_.load(); }
 
     // Whether the form carries a valid signature.
     bool signedCorrectly(const ApiForm& form) const;
@@ -41,6 +46,7 @@ class GameApi {
     std::string signSuffix_;
     ActionRegistry actions_;
     std::mutex running_;
+    std::atomic<size_t> served_{0};
 };
 
 }  // namespace standin

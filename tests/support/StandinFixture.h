@@ -103,12 +103,9 @@ class StandinFixture : public ProtocolFixture {
         return text;
     }
 
-    size_t apiRequestsSeen() {
-        std::lock_guard lock(mutex);
-        size_t n = 0;
-        for (const auto& line : standinLog) n += line.rfind("POST /api ", 0) == 0;
-        return n;
-    }
+    // The game API requests the stand-in has taken. Not read from its log: a line is logged
+    // only after its answer has gone out, so the client can have its answer first.
+    size_t apiRequestsSeen() const { return standin->api().served(); }
     std::string standinLogText() {
         std::lock_guard lock(mutex);
         std::string all;
