@@ -1,9 +1,10 @@
 #pragma once
 // What the composition root (screens/GameRoot) hands the framework at start: the window
 // table, the model order, and the few hooks by which the framework reaches a model (the
-// heartbeat's pause and resume, the spin models' clearing). The framework's registry
-// operations (ModuleHelper::initModule, ModelHelper::initModeListen, the error row's
-// pause) read them from here, so this layer includes nothing of the layers above it.
+// heartbeat's pause, resume and restart, the spin models' clearing). The framework's
+// registry operations (ModuleHelper::initModule, ModelHelper::initModeListen, the error
+// row's pause, the main screen's before-send hook) read them from here, so this layer
+// includes nothing of the layers above it.
 //
 //   windowRow<AlertWindowController, AlertWindowView>(WinEnum::Game_Public_AlertView,
 //       "Windows/SlotPublic/AlertWindowView", WindowFlags::CloseAndUnload)
@@ -68,6 +69,8 @@ struct GameWiring {
     // An error row pauses the heartbeat; the alert's OK resumes it.
     std::function<void()> pauseHeartbeat;
     std::function<void()> resumeHeartbeat;
+    // The main screen's before-send hook: every request restarts the heartbeat countdown.
+    std::function<void()> resetHeartbeat;
     // ModelHelper::clearData: empties the spin models.
     std::function<void()> clearSpinModels;
 

@@ -3,6 +3,7 @@
 #include "ads/TestAdController.h"
 #include "ads/TestAdView.h"
 #include "core/Bootstrap.h"
+#include "framework/ScreenView_Main.h"
 #include "models/GameSysModel.h"
 #include "models/RankModel.h"
 #include "models/SlotResultModel.h"
@@ -26,16 +27,25 @@
 #include "models/config/ConfigSlotTimerModel.h"
 #include "models/config/ConfigTaskModel.h"
 #include "models/config/ConfigWheelRewardModel.h"
+#include "screens/AdRewardController.h"
 #include "screens/AlertWindowController.h"
 #include "screens/AlertWindowView.h"
 #include "screens/ConfirmWindowController.h"
 #include "screens/ConfirmWindowView.h"
+#include "screens/GameXYController.h"
+#include "screens/GameXYView.h"
+#include "screens/LoginController.h"
+#include "screens/LoginView.h"
 #include "screens/PrommptController.h"
 #include "screens/PromptView.h"
+#include "screens/ReconvertSpinController.h"
+#include "screens/ReconvertSpinView.h"
+#include "screens/SlotAdRewardView.h"
 
 namespace {
 constexpr WindowFlags U = WindowFlags::CloseAndUnload;
 constexpr WindowFlags N = WindowFlags::NoScaleWindow;
+constexpr WindowFlags C = WindowFlags::CloseOtherModule;
 }  // namespace
 
 const std::vector<WindowRow>& GameRoot::windows() {
@@ -45,13 +55,19 @@ const std::vector<WindowRow>& GameRoot::windows() {
     // Alert, Confirm, Prompt, Enemy, Top, XY, ReconvertSpin. A window that is not built yet
     // has no row; its row goes in at its place.
     static const std::vector<WindowRow> table = {
+        windowRow<LoginController, LoginView>(W::Game_Login_View, "Windows/Login/LoginView", U | N | C),
         windowRow<TestAdController, TestAdView>(W::Game_Ad_Test_View, "Windows/TestAd/TestAdView", U | N),
+        windowRow<AdRewardController, SlotAdRewardView>(W::GAME_AD_REWARD_VIEW,
+                                                         "Windows/SlotAdReward/SlotAdRewardView", U),
         windowRow<AlertWindowController, AlertWindowView>(W::Game_Public_AlertView,
                                                           "Windows/SlotPublic/AlertWindowView", U),
         windowRow<ConfirmWindowController, ConfirmWindowView>(W::Game_Public_ConfirmWindow_View,
                                                               "Windows/SlotPublic/ConfirmWindowView", U),
         windowRow<PrommptController, PromptView>(W::Game_Public_Prompt_View, "Windows/SlotPublic/PromptView",
                                                  N),
+        windowRow<GameXYController, GameXYView>(W::Game_Public_XYView, "Windows/SlotPublic/GameXYView", U),
+        windowRow<ReconvertSpinController, ReconvertSpinView>(W::Game_Reconvert_spin_View,
+                                                              "Windows/Main/ReconvertSpinsView", U),
     };
     return table;
 }
@@ -88,8 +104,9 @@ const std::vector<ModelRow>& GameRoot::models() {
 }
 
 engine::GameTypes GameRoot::gameTypes() {
-    // The main screen (screen 0) joins here once it is built.
-    return Bootstrap::defaultGameTypes();
+    engine::GameTypes types = Bootstrap::defaultGameTypes();
+    types.screens[0] = [] { return std::make_shared<ScreenView_Main>(); };
+    return types;
 }
 
 void GameRoot::install() {
@@ -98,6 +115,7 @@ void GameRoot::install() {
     wiring.models = models();
     wiring.pauseHeartbeat = [] { GameSysModel::getInstance().PauseServerUpdate(); };
     wiring.resumeHeartbeat = [] { GameSysModel::getInstance().ContinueServerUpdate(); };
+    wiring.resetHeartbeat = [] { GameSysModel::getInstance().resetSecond(); };
     wiring.clearSpinModels = [] {
         SlotResultModel::getInstance().clear();
         UserSlotModel::getInstance().clear();
