@@ -1,5 +1,6 @@
 #include "app/StartScene.h"
 
+#include "app/PlatformIdentity.h"
 #include "core/AudioManager.h"
 #include "core/Bootstrap.h"
 #include "core/CoreComponents.h"
@@ -27,6 +28,8 @@ void buildStartScene(const Settings& settings) {
     else
         engine::log::error("setting \"ad_app_id\" is missing or not a text: no ads");
     buildGameScene();
+    // Without an id of its own every installation would log in as one player.
+    if (GameEnv::instance) GameEnv::instance->platform_uid = installationPlatformId();
     buildBootstrap(eng.screenWidth(), eng.screenHeight())->gameTypes = GameRoot::gameTypes();
 }
 

@@ -6,7 +6,7 @@
 class Bootstrap;
 
 // Applies the settings to the engine and builds the start scene: the game's scene objects
-// and the bootstrap.
+// with this installation's platform user id (app/PlatformIdentity.h), and the bootstrap.
 void buildStartScene(const Settings& settings);
 
 // The objects of the start scene that the game runs on, and the game's wiring: the core

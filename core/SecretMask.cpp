@@ -7,9 +7,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kMemberNames = {"pass_key", "id_name", "id_number"};
-constexpr std::array<std::string_view, 5> kFormNames = {"pass_key", "id_name", "id_number", "server_time",
-                                                        "server_imei"};
+// The platform user id is the login's credential: whoever sends it is that player.
+constexpr std::array<std::string_view, 4> kMemberNames = {"pass_key", "id_name", "id_number", "platform_uid"};
+constexpr std::array<std::string_view, 6> kFormNames = {"pass_key",     "id_name",     "id_number",
+                                                        "platform_uid", "server_time", "server_imei"};
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';

@@ -4,8 +4,9 @@
 //
 //   engine::log::info("http result=>" + SecretMask::text(body));
 //
-// JSON members named "pass_key", "id_name" or "id_number" get their value replaced by
-// "***", also inside a JSON document carried as a string value ({"a":"{\"pass_key\":\"x\"}"}).
+// JSON members named "pass_key", "id_name", "id_number" or "platform_uid" get their value
+// replaced by "***", also inside a JSON document carried as a string value
+// ({"a":"{\"pass_key\":\"x\"}"}).
 // Form pairs (name=value, as in a URL-encoded body) of those names and of the request
 // signature's "server_time" and "server_imei" get the same. Empty values and JSON null stay
 // as they are: they hide nothing and tell a reader that the field is unset. The text needs
@@ -20,6 +21,7 @@ class SecretMask {
     static constexpr std::string_view kMask = "***";
 
     static std::string text(std::string_view text);
-    // Whether a JSON member of this name is masked ("pass_key", "id_name", "id_number").
+    // Whether a JSON member of this name is masked ("pass_key", "id_name", "id_number",
+    // "platform_uid").
     static bool isSecretMember(std::string_view name);
 };

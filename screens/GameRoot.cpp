@@ -58,7 +58,7 @@ const std::vector<WindowRow>& GameRoot::windows() {
         windowRow<LoginController, LoginView>(W::Game_Login_View, "Windows/Login/LoginView", U | N | C),
         windowRow<TestAdController, TestAdView>(W::Game_Ad_Test_View, "Windows/TestAd/TestAdView", U | N),
         windowRow<AdRewardController, SlotAdRewardView>(W::GAME_AD_REWARD_VIEW,
-                                                         "Windows/SlotAdReward/SlotAdRewardView", U),
+                                                        "Windows/SlotAdReward/SlotAdRewardView", U),
         windowRow<AlertWindowController, AlertWindowView>(W::Game_Public_AlertView,
                                                           "Windows/SlotPublic/AlertWindowView", U),
         windowRow<ConfirmWindowController, ConfirmWindowView>(W::Game_Public_ConfirmWindow_View,

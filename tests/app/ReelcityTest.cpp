@@ -10,13 +10,15 @@
 
 TEST(Reelcity, ARunBuildsTheStartSceneAndTicksOncePerFixedStep) {
     TempDir data;
-    // The start-up asks the stand-in for the version configuration.
+    // The start-up asks the stand-in for the version configuration, the login window for the
+    // ad data.
     ChildProcess standin(REELCITY_STANDIN_EXE, {"--port", "0"});
     auto listening = standin.readLine();
     ASSERT_TRUE(listening) << standin.errors();
-    const std::string versionUrl = "http://" + listening->substr(listening->rfind(' ') + 1) + "/?version=";
-    ProcessResult run = ChildProcess::run(REELCITY_EXE, {"--headless", "--run-seconds", "2", "--data-dir",
-                                                         data.path().string(), "--version-url", versionUrl});
+    const std::string base = "http://" + listening->substr(listening->rfind(' ') + 1) + "/";
+    ProcessResult run = ChildProcess::run(
+        REELCITY_EXE, {"--headless", "--run-seconds", "2", "--data-dir", data.path().string(),
+                       "--version-url", base + "?version=", "--server", base});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("GameEnv 初始化完毕"), std::string::npos) << run.output;
     std::smatch m;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
+
 #include "ChildProcess.h"
 #include "DeadEndpoint.h"
 #include "EngineFixture.h"
@@ -58,4 +60,54 @@ TEST(ReelcityStartup, WithNothingListeningTheClientStaysOnTheBootstrapAndStillEn
     EXPECT_EQ(out.find("主工程代码启动!"), std::string::npos) << out;
     EXPECT_EQ(out.find("热更启动成功!"), std::string::npos) << out;
     EXPECT_NE(out.find("stopped after "), std::string::npos) << out;  // ran its time out
+}
+
+// A headless run reaches the login window, whose ad-data request the stand-in accepts when
+// both read one settings file; a client signing with another key is refused.
+TEST(ReelcityStartup, HeadlessTheClientReachesTheLoginWindowSigningWithTheKeyOfItsSettings) {
+    TempDir dir;
+    const auto settings = dir.path() / "settings.json";
+    std::ofstream(settings)
+        << R"({"server": "http://127.0.0.1:1/", "version_url": "http://127.0.0.1:1/?version=",
+        "sign_key": "0A1B2C3D4E5F6071", "sign_suffix": "8192A3B4C5D6E7F8", "ad_app_id": "5123456",
+        "ad_splash_fallback_app_id": "5100001", "ad_splash_fallback_placement_id": "887000001"})";
+    ChildProcess standin(REELCITY_STANDIN_EXE, {"--port", "0", "--settings", settings.string()});
+    const std::string base = standinAddress(standin);
+    ASSERT_FALSE(base.empty()) << standin.errors();
+
+    auto args = [&](const char* data, std::vector<std::string> more) {
+        std::vector<std::string> all = {
+            "--headless",    "--run-seconds",    "6",        "--data-dir", (dir.path() / data).string(),
+            "--version-url", base + "?version=", "--server", base};
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    ChildProcess client(REELCITY_EXE, args("same-key", {"--settings", settings.string()}));
+    ChildProcess stranger(REELCITY_EXE, args("default-key", {}));  // config/settings.json
+    ASSERT_EQ(client.wait(std::chrono::seconds(60)), 0) << client.errors();
+    ASSERT_EQ(stranger.wait(std::chrono::seconds(60)), 0) << stranger.errors();
+
+    const std::string out = client.errors() + client.output();
+    const auto open = out.find("[info] open login ui\n"),
+               shown = out.find("[info] show window Game_Login_View\n"),
+               finished = out.find("[info] open login ui finish\n");
+    ASSERT_NE(open, std::string::npos) << out;
+    ASSERT_NE(shown, std::string::npos) << out;
+    ASSERT_NE(finished, std::string::npos) << out;
+    EXPECT_LT(open, shown);
+    EXPECT_LT(shown, finished);
+    EXPECT_EQ(out.find("[error]"), std::string::npos) << out;
+    EXPECT_NE((stranger.errors() + stranger.output()).find("请求失败"), std::string::npos);
+
+    standin.signal(SIGTERM);
+    ASSERT_EQ(standin.wait(), 0);
+    const std::string served = standin.output();
+    const auto count = [&](const std::string& line) {
+        size_t n = 0;
+        for (size_t at = served.find(line); at != std::string::npos; at = served.find(line, at + 1)) ++n;
+        return n;
+    };
+    // Before a login the only request is the login window's ad data.
+    EXPECT_EQ(count("POST /api -> 200"), 1u) << served;
+    EXPECT_EQ(count("POST /api -> 403"), 1u) << served;
 }

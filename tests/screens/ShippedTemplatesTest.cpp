@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "ProtocolFixture.h"
 #include "app/StartScene.h"
 #include "core/BaseGEManager.h"
 #include "core/GameButton.h"
 #include "engine/Assets.h"
 #include "engine/window/Template.h"
 #include "framework/BaseView.h"
+#include "framework/ModelHelper.h"
 #include "framework/ModuleHelper.h"
 #include "framework/ModuleManager.h"
 #include "screens/GameRoot.h"
@@ -73,7 +74,7 @@ bool windowHears(const std::string& event, const engine::GameObject* root) {
 
 }  // namespace
 
-class ShippedTemplatesTest : public EngineFixture {};
+class ShippedTemplatesTest : public ProtocolFixture {};
 
 TEST_F(ShippedTemplatesTest, EveryShippedTemplateBuildsWithoutAProblem) {
     buildGameScene();
@@ -97,6 +98,8 @@ TEST_F(ShippedTemplatesTest, EveryButtonEventOfAWindowIsHeardByThatWindow) {
         eng().reset();
         buildGameScene();
         ModuleHelper::getInstance().initModule();
+        // A window that asks the server as it opens gets the test server's empty answer.
+        ModelHelper::getInstance().baseUrl = server.url();
         log.clear();
         ModuleManager::OpenModule(row.id);
         auto view = ModuleManager::GetWindow(row.id);

@@ -56,7 +56,12 @@ class StandinFixture : public ProtocolFixture {
         });
         standin->state().setClock([this] { return serverNow.load(); });
         ASSERT_GT(standin->start(0), 0);
-
+        wireGame();
+    }
+    // The game's side, once the stand-in runs: by default as the main screen wires it, with
+    // the request context pointed at the stand-in. A fixture that starts the game its own way
+    // (through the start scene, say) replaces it.
+    virtual void wireGame() {
         buildGameScene();
         ModuleHelper::getInstance().initModule();
         ModelHelper& helper = ModelHelper::getInstance();
