@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Ref.h"
-// TODO(rebase): the scroll view type once the platform lands
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/BaseView.h"
 
@@ -17,7 +17,7 @@ class GameXYView : public BaseView {
     GameXYView();
 
     engine::Ref<engine::ui::Text> title;
-    engine::Ref<engine::GameObject> scrollView;
+    engine::Ref<engine::ui::ScrollRect> scrollView;
     engine::Ref<engine::GameObject> content;
     engine::Ref<engine::ui::Text> text;
     // The content has been sized to the current text.

@@ -17,6 +17,8 @@
 #include "engine/ads/AdSdk.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/http/HttpTransport.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenSpace.h"
 #include "models/config/ConfigModelConfigAdSplashModel.h"
 #include "screens/GameXYView.h"
 #include "screens/LoginView.h"
@@ -293,6 +295,27 @@ TEST_F(LoginScreen, TheAgreementsContentIsSizedToItsTextOncePerText) {
     EXPECT_FLOAT_EQ(xy->text->gameObject()->transform().sizeDelta.y, height);
     EXPECT_GT(height, 2 * find(WinEnum::Game_Public_XYView, "bg/Scroll View")->transform().sizeDelta.y)
         << "the long text runs well past the viewport";
+
+    // A drag up the viewport scrolls the text, and however far it goes the end of the text
+    // stops at the viewport's bottom.
+    advance(kPopIn);
+    const engine::Vec2 centre =
+        engine::ui::screenCenter(*find(WinEnum::Game_Public_XYView, "bg/Scroll View"));
+    const float viewport = find(WinEnum::Game_Public_XYView, "bg/Scroll View")->transform().sizeDelta.y;
+    auto scrolled = [&] { return xy->content->transform().anchoredPosition.y; };
+    for (int drag = 0; drag < 8; ++drag) {
+        engine::ui::pointerDown(centre.x, centre.y - 300);
+        for (int step = 1; step <= 10; ++step) {
+            engine::ui::pointerMove(centre.x, centre.y - 300 + 60.f * float(step));
+            advance(0.02);
+        }
+        engine::ui::pointerUp(centre.x, centre.y + 300);
+        if (drag == 0) {
+            EXPECT_GT(scrolled(), 100.f) << "the first drag moved the text";
+        }
+    }
+    advance(2);
+    EXPECT_NEAR(scrolled(), height - viewport, 1.f);
 
     // A new text is measured again, once.
     xy->setXy("ysxy");
