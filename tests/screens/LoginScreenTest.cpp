@@ -153,28 +153,31 @@ TEST_F(LoginScreen, WithTheTickTheLoginSendsThisInstallationsIdAndOpensTheMainWi
 TEST_F(LoginScreen, TwoPressesSendTwoLoginsAndTheSecondMainWindowReplacesTheFirst) {
     readyLogin();
     ASSERT_TRUE(tick());
-    ASSERT_TRUE(pressLogin());
-    ASSERT_TRUE(pressLogin());
+    // Both presses before any reply can arrive: no frame runs between them.
+    ASSERT_TRUE(WindowInput::click(WinEnum::Game_Login_View, "bottom/btn_login"));
+    ASSERT_TRUE(WindowInput::click(WinEnum::Game_Login_View, "bottom/btn_login"));
     EXPECT_EQ(engine::HttpTransport::instance().pending(), 2u);
 
-    // The first reply opens the main window; the second opens it again.
-    std::shared_ptr<BaseView> first;
-    ASSERT_TRUE(runUntil([&] {
-        first = ModuleManager::GetWindow(WinEnum::Game_Main_View);
-        return first != nullptr;
-    }));
+    // The first reply opens the main window; the second opens it again, in its place.
     ASSERT_TRUE(finish());
     advance(0.5);
-    auto second = ModuleManager::GetWindow(WinEnum::Game_Main_View);
-    ASSERT_TRUE(second);
-    EXPECT_NE(first, second) << "the second reply built the main window afresh";
-    EXPECT_FALSE(first->alive());
+    size_t openings = 0;
+    for (const auto& line : log.lines()) openings += line.text == "show window Game_Main_View";
+    EXPECT_EQ(openings, 2u);
+    auto main = ModuleManager::GetWindow(WinEnum::Game_Main_View);
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->alive());
     EXPECT_TRUE(shown(WinEnum::Game_Main_View));
-    // Nothing of the first opening listens any more: the second has the same events.
-    ASSERT_FALSE(second->listenedEvents().empty());
-    for (const std::string& event : second->listenedEvents())
-        for (const Listener& l : BaseGEManager::instance().listeners(event))
-            EXPECT_NE(l.owner().component().get(), first.get()) << event;
+    // Nothing of the first opening listens any more: one main window hears each event.
+    ASSERT_FALSE(main->listenedEvents().empty());
+    for (const std::string& event : main->listenedEvents()) {
+        size_t mainWindows = 0;
+        for (const Listener& l : BaseGEManager::instance().listeners(event)) {
+            auto* view = dynamic_cast<engine::Window*>(l.owner().component().get());
+            mainWindows += view && view->windowId() == int(WinEnum::Game_Main_View);
+        }
+        EXPECT_EQ(mainWindows, 1u) << event;
+    }
     EXPECT_FALSE(engine::WindowManager::instance().get(int(WinEnum::Game_Login_View)));
     // Both logins were the one player's.
     EXPECT_TRUE(player(1).is_object());

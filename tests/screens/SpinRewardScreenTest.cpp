@@ -91,9 +91,9 @@ TEST_F(SpinRewardScreen, AReplyAfterTheOfferClosedStillTellsTheMainWindowButClos
     regenerateTwentySpins();
     ASSERT_TRUE(open<ReconvertSpinView>(kReconvert));
     BusRecorder heard({"UPDATE_USER_INFO"});
-    ASSERT_TRUE(click(kReconvert, "bg/btn_watch"));
-    // Closed before the reply, then offered again.
-    ASSERT_TRUE(click(kReconvert, "bg/btn_close"));
+    // Closed before the reply can arrive (no frame between the presses), then offered again.
+    ASSERT_TRUE(WindowInput::click(kReconvert, "bg/btn_watch"));
+    ASSERT_TRUE(WindowInput::click(kReconvert, "bg/btn_close"));
     advance(0.3);
     ASSERT_FALSE(reconvertShown());
     auto again = open<ReconvertSpinView>(kReconvert);
