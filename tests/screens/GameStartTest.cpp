@@ -22,6 +22,7 @@
 #include "framework/ScreenView_Main.h"
 #include "models/GameSysModel.h"
 #include "screens/GameRoot.h"
+#include "screens/GameXYView.h"
 #include "screens/LoginView.h"
 
 namespace {
@@ -126,6 +127,15 @@ TEST_F(GameStart, TwoFreshDataFoldersLogInAsTwoPlayers) {
     const std::string firstId = GameEnv::instance->platform_uid;
     EXPECT_EQ(firstId.size(), 36u);
     EXPECT_EQ(SysPlayerPrefs::GetValue("uuid"), firstId) << "kept in the data folder";
+    // The agreement of the version reply, from its link.
+    ASSERT_TRUE(WindowInput::click(WinEnum::Game_Login_View, "bottom/btn_yhxy"));
+    auto xy = ModuleManager::GetWindow<GameXYView>(WinEnum::Game_Public_XYView);
+    ASSERT_TRUE(xy);
+    EXPECT_EQ(xy->title->text(), "用户协议");
+    EXPECT_EQ(xy->text->text().rfind("欢迎来到卷轴之城！", 0), 0u) << xy->text->text();
+    ModuleManager::CLoseModule(WinEnum::Game_Public_XYView);
+    advance(0.3);
+
     ASSERT_TRUE(loginThroughTheWindow());
     EXPECT_EQ(UserModel::getInstance().data.user_id, 1);
 
