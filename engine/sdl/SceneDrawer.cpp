@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/sdl/ClipGeometry.h"
 #include "engine/sdl/FillGeometry.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/ui/Canvas.h"
@@ -161,6 +162,11 @@ void SceneDrawer::draw(Color background, const SdlScreen::View& view) {
     textures_.sweep();
 }
 
+SDL_FRect SceneDrawer::drawnArea() const {
+    const SDL_Rect& r = clipping_ ? clipRect_ : area_;
+    return {float(r.x), float(r.y), float(r.w), float(r.h)};
+}
+
 bool SceneDrawer::applyClip(const std::optional<Rect>& clip) {
     const bool wholeTarget = view_.scale == 1 && view_.x0 == 0 && view_.y0 == 0;
     if (!clip && wholeTarget) {
@@ -244,6 +250,8 @@ void SceneDrawer::drawImage(const Item& item, ui::Image& image) {
         SDL_SetTextureAlphaMod(tex.texture, 255);
         SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
     }
+    clipTriangles(vertices_, drawnArea());
+    if (vertices_.empty()) return;
     SDL_RenderGeometry(renderer_, tex.texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
 
@@ -310,10 +318,12 @@ void SceneDrawer::drawText(const Item& item, ui::Text& text) {
         const SDL_FPoint uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
         SDL_Vertex v[4];
         for (int k = 0; k < 4; ++k) v[k] = {toTarget(item.toScreen.apply(corners[k])), box.color[k], uvs[k]};
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        vertices_.assign({v[0], v[1], v[2], v[0], v[2], v[3]});
+        clipTriangles(vertices_, drawnArea());
+        if (vertices_.empty()) continue;
         SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex.texture, 255);
-        SDL_RenderGeometry(renderer_, tex.texture, v, 4, indices, 6);
+        SDL_RenderGeometry(renderer_, tex.texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
     }
 }
 

@@ -64,6 +64,8 @@ class SceneDrawer {
     void collect(GameObject& o, const ui::Affine2& parentToScreen, Vec2 parentSize, CanvasState canvas,
                  const std::optional<Rect>& clip);
     bool applyClip(const std::optional<Rect>& clip);
+    // Where drawing lands on the target now: the screen's area, or the mask's part of it.
+    SDL_FRect drawnArea() const;
     void drawImage(const Item& item, ui::Image& image);
     void drawText(const Item& item, ui::Text& text);
     SDL_FPoint toTarget(Vec2 screen) const {
