@@ -33,16 +33,17 @@ std::shared_ptr<engine::AudioClip> AudioManager::getAudio(const std::string& nam
     return engine::AudioClip::load("Music/" + name);
 }
 
-void AudioManager::playAudio(const std::string& name, bool isloop, float amount_time, float /*volume*/,
-                             bool isControllByStopAllAudio) {
-    if (isControllByStopAllAudio && isStopAllAudio) return;
+engine::Ref<engine::GameObject> AudioManager::playAudio(const std::string& name, bool isloop,
+                                                        float amount_time, float /*volume*/,
+                                                        bool isControllByStopAllAudio) {
+    if (isControllByStopAllAudio && isStopAllAudio) return {};
     auto clip = getAudio(name);
-    if (!clip) return;
+    if (!clip) return {};
     engine::GameObject* tmpl = gameObject()->find(kSoundTemplate);
     if (!tmpl) {
         engine::log::error("AudioManager: no sound template \"audio_obj\" under " + gameObject()->path() +
                            "; sound " + name + " skipped");
-        return;
+        return {};
     }
 
     // Sounds that went with their parent never got to leave the list.
@@ -67,6 +68,7 @@ void AudioManager::playAudio(const std::string& name, bool isloop, float amount_
         std::erase_if(audioObj,
                       [sound](const engine::Ref<engine::GameObject>& r) { return !r || r.get() == sound; });
     });
+    return clone;
 }
 
 void AudioManager::playMusic(const std::string& name, bool isLoop) {

@@ -27,8 +27,10 @@ class AudioManager : public engine::Component {
     // The one-shot sound objects that are alive, in the order played.
     std::vector<engine::Ref<engine::GameObject>> audioObj;
 
-    void playAudio(const std::string& name, bool isloop, float amount_time, float volume,
-                   bool isControllByStopAllAudio);
+    // The sound's object, so that a caller can stop it early by destroying it; empty when
+    // nothing plays.
+    engine::Ref<engine::GameObject> playAudio(const std::string& name, bool isloop, float amount_time,
+                                              float volume, bool isControllByStopAllAudio);
     void playMusic(const std::string& name, bool isLoop);
     // The clip "Music/" + name, or null when there is no such asset.
     std::shared_ptr<engine::AudioClip> getAudio(const std::string& name) const;
