@@ -36,6 +36,8 @@
 #include "screens/GameXYView.h"
 #include "screens/LoginController.h"
 #include "screens/LoginView.h"
+#include "screens/MainController.h"
+#include "screens/MainView.h"
 #include "screens/PrommptController.h"
 #include "screens/PromptView.h"
 #include "screens/ReconvertSpinController.h"
@@ -56,6 +58,7 @@ const std::vector<WindowRow>& GameRoot::windows() {
     // has no row; its row goes in at its place.
     static const std::vector<WindowRow> table = {
         windowRow<LoginController, LoginView>(W::Game_Login_View, "Windows/Login/LoginView", U | N | C),
+        windowRow<MainController, MainView>(W::Game_Main_View, "Windows/Main/MainView", U | N | C),
         windowRow<TestAdController, TestAdView>(W::Game_Ad_Test_View, "Windows/TestAd/TestAdView", U | N),
         windowRow<AdRewardController, SlotAdRewardView>(W::GAME_AD_REWARD_VIEW,
                                                         "Windows/SlotAdReward/SlotAdRewardView", U),

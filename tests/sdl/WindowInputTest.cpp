@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BusRecorder.h"
+#include "SdlEvents.h"
 #include "SdlFixture.h"
 #include "UiScene.h"
 #include "core/GameButton.h"
@@ -36,18 +37,7 @@ class WindowInputTest : public SdlFixture {
     Vec2 inWindow(const std::string& name) {
         return platform->screen()->screenToWindow(engine::ui::screenCenter(*window->find(name)));
     }
-    void pushMouse(Uint32 type, Vec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = SDL_GetWindowID(platform->screen()->window());
-        e.button.which = 0;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = int(at.x);
-        e.button.y = int(at.y);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
+    void pushMouse(Uint32 type, Vec2 at) { pushMouseButton(platform->screen()->window(), type, at); }
     void pushFinger(Uint32 type, Vec2 at) {
         int w = 0, h = 0;
         SDL_GetWindowSize(platform->screen()->window(), &w, &h);
