@@ -11,12 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "DrawSetup.h"
 #include "RatioReporter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/sdl/Fonts.h"
-#include "engine/sdl/SceneDrawer.h"
-#include "engine/sdl/SdlScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -29,31 +27,8 @@ namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;
 
-struct Setup {
-    std::unique_ptr<engine::sdl::Fonts> fonts;
-    std::unique_ptr<engine::sdl::SdlScreen> screen;
-    std::unique_ptr<engine::sdl::SceneDrawer> drawer;
-};
-
-Setup& setup() {
-    static Setup s = [] {
-        Setup s;
-        std::string why;
-        s.fonts = engine::sdl::Fonts::open(engine::sdl::Fonts::findDefault(), why);
-        if (s.fonts) {
-            auto* f = s.fonts.get();
-            Text::setMeasure([f](std::string_view t, int size) { return f->width(t, size); });
-        }
-        engine::sdl::SdlScreen::WindowOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        s.screen = engine::sdl::SdlScreen::openWindow(o, why);
-        if (!s.screen) s.screen = engine::sdl::SdlScreen::openOffscreen(kWidth, kHeight, why);
-        s.drawer =
-            std::make_unique<engine::sdl::SceneDrawer>(s.screen->renderer(), kWidth, kHeight, s.fonts.get());
-        return s;
-    }();
-    return s;
+DrawSetup& setup() {
+    return DrawSetup::get(kWidth, kHeight);
 }
 
 void buildScene() {
@@ -101,13 +76,7 @@ void buildScene() {
 void BM_ClearOnly(benchmark::State& state) {
     auto& s = setup();
     engine::Engine::instance().reset();
-    for (auto _ : state) {
-        s.screen->beginFrame();
-        SDL_SetRenderDrawColor(s.screen->renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(s.screen->renderer());
-        s.screen->present();
-        SDL_RenderFlush(s.screen->renderer());
-    }
+    for (auto _ : state) s.clearOnlyFrame();
 }
 BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
 
@@ -142,10 +111,7 @@ BENCHMARK(BM_DrawBusyScreenAtScreenSize)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    int ow = kWidth, oh = kHeight;
-    if (setup().screen->hasWindow()) SDL_GetRendererOutputSize(setup().screen->renderer(), &ow, &oh);
-    std::printf("drawing with %s (%s %dx%d)\n", setup().screen->rendererName().c_str(),
-                setup().screen->hasWindow() ? "window" : "offscreen", ow, oh);
+    std::printf("drawing with %s\n", setup().describe(kWidth, kHeight).c_str());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
