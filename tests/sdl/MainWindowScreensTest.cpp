@@ -51,6 +51,7 @@ int drawnSymbol(const Picture& shot, const std::array<engine::Vec2, 4>& tile) {
 
 class MainWindowDrawn : public ScreenFixture {
   protected:
+    MainWindowDrawn() { options.seed = 11; }  // the same spin, so the same picture
     void logInAndOpen() {
         ASSERT_TRUE(
             exchange([](auto cb) { UserModel::getInstance().API_ADData(engine::Owner::none(), cb); }));
