@@ -342,15 +342,13 @@ TEST_F(MainWindowTest, TheWheelCountdownShowsUntilTheNextTurnIsDue) {
                           {now, true, "0:00:00"},
                           {now + 3725, true, "01:02:05"},
                           {0, false, "开始"},
-                          {now + 365LL * 86400 * 100, true, ""}};
+                          {now + 365LL * 86400 * 100, true, "876000:00:00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.next - now);
         UserModel::getInstance().data.wheel_next_time = c.next;
         step();
         EXPECT_EQ(view->wheel_time_text->gameObject()->parent()->activeSelf(), c.shown);
-        if (*c.text) {
-            EXPECT_EQ(view->wheel_time_text->text(), c.text);
-        }
+        EXPECT_EQ(view->wheel_time_text->text(), c.text);
     }
 }
 
