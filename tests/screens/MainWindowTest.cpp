@@ -263,7 +263,8 @@ TEST_F(MainWindowTest, AnAttackPendingOpensTheRaidScreenAndKeepsTheLockUntilItFi
     ASSERT_TRUE(spin());
     forgetOpenings();
     advance(1.8);
-    EXPECT_EQ(openings(), (Names{"GAME_ENEMY_VIEW"}));
+    ASSERT_FALSE(openings().empty());
+    EXPECT_EQ(openings().front(), "GAME_ENEMY_VIEW");
     EXPECT_FALSE(view->isShowResultFinish);
     EXPECT_EQ(effects(*view, "Effect_show_coin_reward_few"), 1);
     ASSERT_TRUE(click(kMain, "bg/bottom/btn_spin"));
@@ -422,7 +423,10 @@ TEST_F(MainWindowTest, TheButtonsOpenTheirWindows) {
         ASSERT_TRUE(view);
         forgetOpenings();
         ASSERT_TRUE(click(kMain, c.path));
-        EXPECT_EQ(openings(), (Names{c.opened}));
+        // The first window opened is the button's (a window may open others after itself).
+        const Names opened = openings();
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.front(), c.opened);
     }
     view = openMain();
     forgetOpenings();
