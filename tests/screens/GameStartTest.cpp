@@ -24,10 +24,9 @@
 #include "screens/GameRoot.h"
 #include "screens/GameXYView.h"
 #include "screens/LoginView.h"
+#include "screens/MainView.h"
 
 namespace {
-
-class StandInMainView : public BaseView {};
 
 class GameStart : public StandinFixture {
   protected:
@@ -54,14 +53,11 @@ class GameStart : public StandinFixture {
         return launched && finish();
     }
     bool loginThroughTheWindow() {
-        if (!ModuleManager::GetController(WinEnum::Game_Main_View))
-            ModuleHelper::getInstance().addWindow(windowRow<BaseController, StandInMainView>(
-                WinEnum::Game_Main_View, "Windows/Pieces/Mask",
-                WindowFlags::CloseAndUnload | WindowFlags::NoScaleWindow | WindowFlags::CloseOtherModule));
         if (!WindowInput::click(WinEnum::Game_Login_View, "bottom/btn_check_agree")) return false;
         advance(0.02);
         if (!WindowInput::click(WinEnum::Game_Login_View, "bottom/btn_login")) return false;
-        return finish() && engine::WindowManager::instance().isShown(int(WinEnum::Game_Main_View));
+        return finish() && engine::WindowManager::instance().isShown(int(WinEnum::Game_Main_View)) &&
+               ModuleManager::GetWindow<MainView>(WinEnum::Game_Main_View);
     }
     size_t lineAt(const std::string& text) {
         const auto lines = log.lines();

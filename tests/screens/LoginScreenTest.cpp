@@ -19,16 +19,14 @@
 #include "engine/http/HttpTransport.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenSpace.h"
+#include "models/UserSlotModel.h"
 #include "models/config/ConfigModelConfigAdSplashModel.h"
 #include "screens/GameXYView.h"
 #include "screens/LoginView.h"
+#include "screens/MainView.h"
 #include "screens/PromptView.h"
 
 namespace {
-
-// Stands for the main window while its row is not in the window table: the login opens
-// whatever the table registers under Game_Main_View, and this one has no other part.
-class StandInMainView : public BaseView {};
 
 class LoginScreen : public ScreenFixture {
   protected:
@@ -39,10 +37,6 @@ class LoginScreen : public ScreenFixture {
         engine::ads::AdSdk::instance().init("5123456");
         ASSERT_TRUE(GameEnv::instance);
         GameEnv::instance->platform_uid = "install-1";
-        if (!ModuleManager::GetController(WinEnum::Game_Main_View))
-            ModuleHelper::getInstance().addWindow(windowRow<BaseController, StandInMainView>(
-                WinEnum::Game_Main_View, "Windows/Pieces/Mask",
-                WindowFlags::CloseAndUnload | WindowFlags::NoScaleWindow | WindowFlags::CloseOtherModule));
     }
 
     // The login window opened, with the ad data's reply in.
@@ -143,6 +137,9 @@ TEST_F(LoginScreen, WithTheTickTheLoginSendsThisInstallationsIdAndOpensTheMainWi
     EXPECT_EQ(extraField("user_id"), "1");
 
     EXPECT_TRUE(shown(WinEnum::Game_Main_View));
+    auto main = window<MainView>(WinEnum::Game_Main_View);
+    ASSERT_TRUE(main) << "the slot machine's window";
+    EXPECT_EQ(main->user_spine->text(), std::to_string(UserSlotModel::getInstance().data.user_spins));
     advance(0.5);
     EXPECT_FALSE(login->alive()) << "the main window closes the login window";
     EXPECT_FALSE(engine::WindowManager::instance().get(int(WinEnum::Game_Login_View)));

@@ -21,6 +21,7 @@
 #include "models/GameSysModel.h"
 #include "models/UserModel.h"
 #include "models/UserSlotModel.h"
+#include "screens/LoginView.h"
 #include "screens/MainView.h"
 
 namespace {
@@ -55,16 +56,27 @@ class MainWindowTest : public ScreenFixture {
         }
     }
 
-    // The tables, the login, then the main window, as the login window opens it. With
-    // `signIn` the day's sign-in is done first, so that no check-in covers the window.
-    std::shared_ptr<MainView> start(bool signIn = true) {
+    // A player's way in: the login window, its agreement box and its button; the login's
+    // reply opens the main window.
+    std::shared_ptr<MainView> startThroughLogin() {
+        EXPECT_TRUE(open<LoginView>(WinEnum::Game_Login_View));
+        EXPECT_TRUE(finish());
+        openingsSeen_ = log.lines().size();
+        EXPECT_TRUE(click(WinEnum::Game_Login_View, "bottom/btn_check_agree"));
+        EXPECT_TRUE(click(WinEnum::Game_Login_View, "bottom/btn_login"));
+        EXPECT_TRUE(finish());
+        advance(kPopIn);
+        EXPECT_FALSE(engine::WindowManager::instance().get(int(WinEnum::Game_Login_View)))
+            << "the main window took the login window's place";
+        return window<MainView>(kMain);
+    }
+    // The same player as the tables, the login and the day's sign-in leave them, so that no
+    // check-in covers the window; then the main window, as the login window opens it.
+    std::shared_ptr<MainView> start() {
         EXPECT_TRUE(
             exchange([](auto cb) { UserModel::getInstance().API_ADData(engine::Owner::none(), cb); }));
         EXPECT_TRUE(login());
-        if (signIn) {
-            EXPECT_TRUE(
-                exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
-        }
+        EXPECT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
         return openMain();
     }
     std::shared_ptr<MainView> openMain() {
@@ -153,7 +165,7 @@ class MainWindowTest : public ScreenFixture {
 
 TEST_F(MainWindowTest, OpeningAfterLoginShowsTheTopBarThenTheCheckInAndTheServersSpins) {
     BusRecorder bus{"UPDATE_GAME_TOP_VIEW"};
-    auto view = start(false);
+    auto view = startThroughLogin();
     ASSERT_TRUE(view);
     // A new player: no raid pending, the real-name form skipped while debugging, the
     // sign-in due.
@@ -391,7 +403,7 @@ TEST_F(MainWindowTest, TheEntryChecksOpenTheFirstWindowThatApplies) {
 TEST_F(MainWindowTest, WithDebugOffTheRealNameFormComesFirstAndItsReplyBringsTheCheckIn) {
     const bool debug = GameConfig::isDebug;
     GameConfig::isDebug = false;
-    auto view = start(false);
+    auto view = startThroughLogin();
     ASSERT_TRUE(view);
     EXPECT_EQ(openings(), (Names{"Game_Main_View", "Game_Top_View", "GAME_USER_ID_CHECKIN"}));
     ASSERT_TRUE(exchange([](auto cb) {

@@ -1,5 +1,5 @@
-// The main window as a player sees it: drawn at 1080 × 1920 against the stand-in, and spun
-// by a real mouse click in a real window.
+// The main window as a player sees it: drawn at 1080 × 1920 against the stand-in, and, in a
+// real window, reached through the login window and spun by real mouse clicks.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,12 +12,14 @@
 #include "ScreenFixture.h"
 #include "ScreenShot.h"
 #include "SdlEvents.h"
+#include "core/GameEnv.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlScreen.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Sprite.h"
 #include "models/UserModel.h"
 #include "models/UserSlotModel.h"
+#include "screens/LoginView.h"
 #include "screens/MainView.h"
 
 namespace {
@@ -131,6 +133,16 @@ class MainWindowSpin : public MainWindowDrawn {
             }
         return differ;
     }
+    // A left click pushed into SDL's queue at the drawn centre of a window's object, and the
+    // frame that takes it in.
+    void clickDrawn(WinEnum id, const std::string& path) {
+        engine::GameObject* target = find(id, path);
+        ASSERT_TRUE(target);
+        const engine::Vec2 at = platform->screen()->screenToWindow(engine::ui::screenCenter(*target));
+        pushMouseButton(platform->screen()->window(), SDL_MOUSEBUTTONDOWN, at);
+        pushMouseButton(platform->screen()->window(), SDL_MOUSEBUTTONUP, at);
+        advance(0.02);
+    }
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
 };
 
@@ -143,16 +155,28 @@ TEST_F(MainWindowSpin, AMouseClickOnTheDrawnSpinButtonSpinsTheReels) {
     o.sound = false;
     platform = engine::sdl::SdlPlatform::start(o);
     ASSERT_TRUE(platform->windowed()) << "no window (run the SDL tests through scripts/test): " << log.all();
-    logInAndOpen();
+    // A returning player who signed in today (so no check-in covers the machine) logs in
+    // through the login window with the mouse.
+    // On a phone the login window sends the platform's id and the device id "uid".
+    ASSERT_TRUE(login("player-7", "uid"));
+    ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
+    const int64_t player = UserModel::getInstance().data.user_id;
+    ASSERT_TRUE(GameEnv::instance);
+    GameEnv::instance->platform_uid = "player-7";
+    ASSERT_TRUE(open<LoginView>(WinEnum::Game_Login_View));
+    ASSERT_TRUE(finish());
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    clickDrawn(WinEnum::Game_Login_View, "bottom/btn_check_agree");
+    clickDrawn(WinEnum::Game_Login_View, "bottom/btn_login");
+    ASSERT_TRUE(finish());
+    advance(kPopIn);
+    EXPECT_EQ(UserModel::getInstance().data.user_id, player);
+    view = window<MainView>(kMain);
+    ASSERT_TRUE(view) << "the login opened the main window";
 
     const Picture before = shot("before");
-    const engine::Vec2 at =
-        platform->screen()->screenToWindow(engine::ui::screenCenter(*find(kMain, "bg/bottom/btn_spin")));
-    pushMouseButton(platform->screen()->window(), SDL_MOUSEBUTTONDOWN, at);
-    pushMouseButton(platform->screen()->window(), SDL_MOUSEBUTTONUP, at);
-    advance(0.02);
+    clickDrawn(kMain, "bg/bottom/btn_spin");
     ASSERT_TRUE(finish());
     ASSERT_TRUE(view->slotCols.at(2)->isRuning) << "the click spun the reels";
     advance(0.3);
