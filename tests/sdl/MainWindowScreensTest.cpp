@@ -108,6 +108,31 @@ TEST_F(MainWindowScreens, TheMainWindowAfterASpin) {
     EXPECT_GT(fill.g, 150);
 }
 
+TEST_F(MainWindowScreens, OnATallerPhoneEverythingStaysOnTheScreen) {
+    auto sdl = ScreenShot::startHeadless(1080, 2340);
+    logInAndOpen();
+    ASSERT_TRUE(click(kMain, "bg/bottom/btn_spin"));
+    ASSERT_TRUE(finish());
+    advance(2);
+    Picture p = ScreenShot::take(*sdl, "main-1080x2340");
+    ASSERT_EQ(p.height(), 2340);
+    expectResultShown(p);
+    for (const char* path : {"bg/top_buttons/btn_video", "bg/top_buttons/btn_task", "bg/middle/top",
+                             "bg/middle/ScrollView", "bg/bottom/btn_spin", "bg/bottom/btn_city"}) {
+        SCOPED_TRACE(path);
+        const auto box = engine::ui::screenCorners(*find(kMain, path));
+        for (const engine::Vec2& corner : box) {
+            EXPECT_GE(corner.x, 0.f);
+            EXPECT_LE(corner.x, 1080.f);
+            EXPECT_GE(corner.y, 0.f);
+            EXPECT_LE(corner.y, 2340.f);
+        }
+    }
+    const engine::Vec2 spinButton = engine::ui::screenCenter(*find(kMain, "bg/bottom/btn_spin"));
+    EXPECT_GT(p.at(int(spinButton.x), int(spinButton.y) - 60).r, 180)
+        << p.describe(int(spinButton.x), int(spinButton.y) - 60);
+}
+
 // A real SDL mouse click, pushed into SDL's queue at the spin button's place in the window,
 // spins the reels; pictures before, during and after differ where the reels are.
 class MainWindowSpin : public MainWindowDrawn {
