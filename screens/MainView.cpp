@@ -14,6 +14,7 @@
 #include "models/GameSysModel.h"
 #include "models/UserModel.h"
 #include "models/UserSlotModel.h"
+#include "screens/SlotAdRewardView.h"
 
 namespace {
 const std::string kAt29(29, '@');
@@ -144,6 +145,8 @@ void MainView::CLICK_TO_OPEN_ADREWARD(const EventValue& value) {
     const std::string& type = value.text();
     if (type != "1" && type != "2") return;
     ModuleManager::OpenModule(WinEnum::GAME_AD_REWARD_VIEW);
+    if (auto reward = ModuleManager::GetWindow<SlotAdRewardView>(WinEnum::GAME_AD_REWARD_VIEW))
+        reward->show(type);
 }
 
 void MainView::CLICK_TO_OPEN_TASK(const EventValue&) {

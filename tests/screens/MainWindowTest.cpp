@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BusRecorder.h"
@@ -23,6 +24,7 @@
 #include "models/UserSlotModel.h"
 #include "screens/LoginView.h"
 #include "screens/MainView.h"
+#include "screens/SlotAdRewardView.h"
 
 namespace {
 
@@ -439,6 +441,17 @@ TEST_F(MainWindowTest, TheButtonsOpenTheirWindows) {
         const Names opened = openings();
         ASSERT_FALSE(opened.empty());
         EXPECT_EQ(opened.front(), c.opened);
+    }
+    // The ad-reward window shows the panel of the button that opened it.
+    for (const auto& [path, panel, other] :
+         {std::tuple{"bg/top_buttons/btn_video", "adtype_normal", "adtype_gift"},
+          std::tuple{"bg/top_buttons/btn_gift", "adtype_gift", "adtype_normal"}}) {
+        SCOPED_TRACE(path);
+        view = openMain();
+        ASSERT_TRUE(click(kMain, path));
+        ASSERT_TRUE(window<SlotAdRewardView>(WinEnum::GAME_AD_REWARD_VIEW));
+        EXPECT_TRUE(find(WinEnum::GAME_AD_REWARD_VIEW, panel)->activeSelf());
+        EXPECT_FALSE(find(WinEnum::GAME_AD_REWARD_VIEW, other)->activeSelf());
     }
     view = openMain();
     forgetOpenings();
