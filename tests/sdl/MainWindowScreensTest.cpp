@@ -62,6 +62,15 @@ class MainWindowDrawn : public ScreenFixture {
         view = open<MainView>(kMain);
         ASSERT_TRUE(view);
     }
+    // Logged in, the main window open, one spin clicked and run to its end.
+    void spinOnce() {
+        logInAndOpen();
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(click(kMain, "bg/bottom/btn_spin"));
+        ASSERT_TRUE(finish());
+        advance(2);
+        ASSERT_TRUE(view->isShowResultFinish || UserSlotModel::getInstance().isShowEnemyView());
+    }
     void expectResultShown(const Picture& p) {
         const std::vector<int32_t> list = UserSlotModel::getInstance().data.LastResult();
         ASSERT_EQ(list.size(), 9u);
@@ -82,11 +91,8 @@ class MainWindowScreens : public MainWindowDrawn {};
 
 TEST_F(MainWindowScreens, TheMainWindowAfterASpin) {
     auto sdl = ScreenShot::startHeadless(1080, 1920);
-    logInAndOpen();
-    ASSERT_TRUE(click(kMain, "bg/bottom/btn_spin"));
-    ASSERT_TRUE(finish());
-    advance(2);
-    ASSERT_TRUE(view->isShowResultFinish || UserSlotModel::getInstance().isShowEnemyView());
+    spinOnce();
+    if (HasFatalFailure()) return;
 
     Picture p = ScreenShot::take(*sdl, "main");
     ASSERT_EQ(p.width(), 1080);
@@ -110,10 +116,8 @@ TEST_F(MainWindowScreens, TheMainWindowAfterASpin) {
 
 TEST_F(MainWindowScreens, OnATallerPhoneEverythingStaysOnTheScreen) {
     auto sdl = ScreenShot::startHeadless(1080, 2340);
-    logInAndOpen();
-    ASSERT_TRUE(click(kMain, "bg/bottom/btn_spin"));
-    ASSERT_TRUE(finish());
-    advance(2);
+    spinOnce();
+    if (HasFatalFailure()) return;
     Picture p = ScreenShot::take(*sdl, "main-1080x2340");
     ASSERT_EQ(p.height(), 2340);
     expectResultShown(p);
