@@ -36,6 +36,24 @@ bool within(const SDL_Vertex& v, const SDL_FRect& r) {
            v.position.y <= r.y + r.h;
 }
 
+// 8 × area × texture size below 2^30: a margin of two to the software renderer's limit.
+constexpr double kTriangleLimit = double(1u << 30);
+
+void appendSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                 double textureSize, int depth) {
+    const double doubledArea = std::fabs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                         double(c.position.x - a.position.x) * (b.position.y - a.position.y));
+    if (4 * doubledArea * textureSize < kTriangleLimit || depth >= 8) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = between(a, b, 0.5f), bc = between(b, c, 0.5f), ca = between(c, a, 0.5f);
+    appendSplit(out, a, ab, ca, textureSize, depth + 1);
+    appendSplit(out, ab, b, bc, textureSize, depth + 1);
+    appendSplit(out, ca, bc, c, textureSize, depth + 1);
+    appendSplit(out, ab, bc, ca, textureSize, depth + 1);
+}
+
 }  // namespace
 
 void clipTriangles(std::vector<SDL_Vertex>& vertices, const SDL_FRect& bounds) {
@@ -58,6 +76,13 @@ void clipTriangles(std::vector<SDL_Vertex>& vertices, const SDL_FRect& bounds) {
             out.push_back(polygon[k + 1]);
         }
     }
+    vertices.swap(out);
+}
+
+void splitLargeTriangles(std::vector<SDL_Vertex>& vertices, int textureSize) {
+    std::vector<SDL_Vertex> out;
+    for (size_t t = 0; t + 2 < vertices.size(); t += 3)
+        appendSplit(out, vertices[t], vertices[t + 1], vertices[t + 2], double(textureSize), 0);
     vertices.swap(out);
 }
 

@@ -13,4 +13,11 @@ namespace engine::sdl {
 // along the cut edges. A list that lies inside already is left as it is.
 void clipTriangles(std::vector<SDL_Vertex>& vertices, const SDL_FRect& bounds);
 
+// The software renderer also works out a textured triangle's texture coordinates in 32-bit
+// integers: 8 × the triangle's area in pixels × the texture's size (its longer side) must stay
+// below 2^31, or it reads the wrong memory, even for a triangle inside the target (a large
+// turned picture on a large screen). Replaces each triangle of `vertices` above half that by
+// the four between its edges' midpoints, as often as it takes.
+void splitLargeTriangles(std::vector<SDL_Vertex>& vertices, int textureSize);
+
 }  // namespace engine::sdl

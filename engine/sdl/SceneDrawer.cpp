@@ -252,6 +252,7 @@ void SceneDrawer::drawImage(const Item& item, ui::Image& image) {
     }
     clipTriangles(vertices_, drawnArea());
     if (vertices_.empty()) return;
+    if (software_ && tex.texture) splitLargeTriangles(vertices_, std::max(tex.width, tex.height));
     SDL_RenderGeometry(renderer_, tex.texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
 

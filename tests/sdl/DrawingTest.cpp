@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "EngineFixture.h"
 #include "Picture.h"
+#include "ScreenShot.h"
 #include "SdlFixture.h"
 #include "TempAssets.h"
 #include "UiScene.h"
@@ -159,6 +162,36 @@ TEST_P(DrawingTest, ImagesCanvasesFillsMasksAndTextsLandWhereTheLayoutPutsThem) 
     EXPECT_NEAR((ink.y0 + ink.y1) / 2.f, 320.f, 8.f);
     EXPECT_LE(ink.y1 - ink.y0 + 1, 44);
     EXPECT_GE(ink.y1 - ink.y0 + 1, 24);
+}
+
+// A big texture on a big turned picture that lies wholly on a large screen (a wheel on a
+// 1440-wide phone): cutting to the screen leaves its triangles whole, and SDL's software
+// renderer cannot take them in one piece (see SceneDrawer.cpp).
+class LargeTriangleDrawing : public EngineFixture {
+  protected:
+    TempAssets assets;
+};
+
+TEST_F(LargeTriangleDrawing, ALargeTurnedPictureOnTheScreenIsDrawnWhole) {
+    ASSERT_TRUE(writeSolidPng(engine::assets::root() / "Image/test/big_green.png", kGreen, 1024));
+    auto sdl = ScreenShot::startHeadless(1440, 2560);
+    ASSERT_TRUE(sdl);
+    GameObject* wheel = UiScene::image(UiScene::canvas("c", 0, false), "wheel", {}, {1000, 1000});
+    wheel->getComponent<Image>()->setSprite(Sprite::load("Image/test/big_green"));
+    wheel->transform().localEulerAngles.z = 30;
+
+    Picture p = ScreenShot::take(*sdl, "large_triangle");
+    ASSERT_EQ(p.width(), 1440);
+    const float pi = 3.14159265f;
+    for (int k = 0; k < 8; ++k) {
+        // Inside: points well within the inscribed circle (radius 500).
+        const float a = float(k) * pi / 4 + 0.2f;
+        const int x = int(720 + 400 * std::cos(a)), y = int(1280 + 400 * std::sin(a));
+        EXPECT_TRUE(p.near(x, y, kGreen)) << "inside, " << k << ": " << p.describe(x, y);
+    }
+    // Outside: beyond the middle of an edge, turned with the picture.
+    const int x = int(720 + 560 * std::cos(pi / 6 + pi / 2)), y = int(1280 + 560 * std::sin(pi / 6 + pi / 2));
+    EXPECT_FALSE(p.near(x, y, kGreen)) << "outside: " << p.describe(x, y);
 }
 
 TEST_P(DrawingTest, TextsWrapAlignAndTakeTheirColour) {
