@@ -168,12 +168,13 @@ void CSJFunctionScript::LoadExpressNativeAdBottom(const std::string& codeId) {
                     .setAdCount(1)
                     .build();
     const engine::Vec2 showPoint{0, 165 - screenSize.y / 2};
-    AdSdk::instance().loadFeedAd(unit, std::make_shared<FeedAdListener>(this, showPoint));
+    AdSdk::instance().loadFeedAd(unit, std::make_shared<FeedAdListener>(this, showPoint, nativeAdCloses));
     nativeAdExpressed = true;
 }
 
 void CSJFunctionScript::closeNavitiveAd() {
     engine::log::info("disposeNativeAd@@@@@@@start");
+    ++nativeAdCloses;
     if (aNativeAd) {
         engine::log::info("this.aNativeAd" + (mNativeAd ? mNativeAd->text() : std::string()));
         aNativeAd->dispose();

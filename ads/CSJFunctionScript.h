@@ -43,6 +43,9 @@ class CSJFunctionScript : public engine::ads::Dispatcher {
     std::shared_ptr<engine::ads::AdManager> mAdManager;
     // The feed ad shown last, until closeNavitiveAd disposes it.
     std::shared_ptr<engine::ads::FeedAd> aNativeAd;
+    // How often closeNavitiveAd has run: a feed ad asked for before the latest close, and
+    // loaded only after it, is not shown (its window is gone).
+    uint64_t nativeAdCloses = 0;
     // The raw handle of the first ad of the last feed load; only printed.
     std::optional<engine::ads::RawAd> mNativeAd;
     bool nativeAdExpressed = false;
@@ -64,7 +67,7 @@ class CSJFunctionScript : public engine::ads::Dispatcher {
     void ShowSplashAd();
 
     void LoadExpressNativeAdBottom(const std::string& codeId);
-    // Disposes the feed ad shown last.
+    // Disposes the feed ad shown last; a feed ad still loading will not be shown.
     void closeNavitiveAd();
 
     std::shared_ptr<const engine::ads::RewardVideoOption> getRewardVideoOption(bool muted);

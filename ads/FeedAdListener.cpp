@@ -23,7 +23,7 @@ void Self::OnError(int code, const std::string& message) {
 
 void Self::OnFeedAdLoad(const std::vector<engine::ads::RawAd>& raw,
                         const std::vector<std::shared_ptr<engine::ads::FeedAd>>& ads) {
-    handoff("OnFeedAdLoad", [example = example, showPoint = _showPoint, raw, ads] {
+    handoff("OnFeedAdLoad", [example = example, showPoint = _showPoint, closes = closesAtRequest_, raw, ads] {
         errorAndToast("NativeAd onSuccess : ");
         const int n = int(raw.size());
         engine::log::info("OnFeedAdLoad size " + std::to_string(n));
@@ -31,6 +31,12 @@ void Self::OnFeedAdLoad(const std::vector<engine::ads::RawAd>& raw,
         example->mNativeAd = raw.front();
         if (ads.empty()) return;
         const auto& ad = ads.front();
+        if (closes != example->nativeAdCloses) {
+            // Closed while it loaded: the window that wanted it is gone.
+            engine::log::info("NativeAd loaded after its close: not shown");
+            ad->dispose();
+            return;
+        }
         ad->setInteractionListener(std::make_shared<NativeAdInteractionCallback>(example));
         ad->show(0, 200, 100);
         example->aNativeAd = ad;

@@ -1,5 +1,6 @@
 #pragma once
 // Hears how a feed ad load went; the first ad delivered is shown at once.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@ class CSJFunctionScript::FeedAdListener : public engine::ads::FeedLoadListener,
                                           public AdCallback<CSJFunctionScript::FeedAdListener> {
   public:
     static constexpr const char* kClassName = "FeedAdListener";
-    FeedAdListener(CSJFunctionScript* service, engine::Vec2 showPoint)
-        : AdCallback(service), _showPoint(showPoint) {}
+    // `closes`: the service's count of feed ad closes when this load was asked for.
+    FeedAdListener(CSJFunctionScript* service, engine::Vec2 showPoint, uint64_t closes)
+        : AdCallback(service), _showPoint(showPoint), closesAtRequest_(closes) {}
 
     void OnError(int code, const std::string& message) override;
     void OnFeedAdLoad(const std::vector<engine::ads::RawAd>& raw,
@@ -24,4 +26,7 @@ class CSJFunctionScript::FeedAdListener : public engine::ads::FeedLoadListener,
 
     // Only logged.
     engine::Vec2 _showPoint;
+
+  private:
+    uint64_t closesAtRequest_;
 };

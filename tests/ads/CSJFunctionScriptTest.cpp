@@ -195,16 +195,25 @@ TEST_F(CSJFunctionScriptTest, FeedAdShowsOnlyTheFirstAdAndIsDisposedOnce) {
     EXPECT_EQ(ads[0]->disposeCount(), 1);
     EXPECT_EQ(log.count("this.aNativeAd"), 1u);
 
-    // A load asked for, then a close before it arrives: the ad is still shown, and is
-    // the one the next close disposes.
+    // A load asked for, then a close before it arrives: the window that wanted the ad is
+    // gone, so the ad is let go unshown and the next close has nothing to dispose.
     s.LoadExpressNativeAdBottom("late");
     s.closeNavitiveAd();
     pump(1);
     auto late = sdk().feedAds().back();
     EXPECT_EQ(late->codeId(), "late");
-    EXPECT_TRUE(late->onScreen());
-    s.closeNavitiveAd();
+    EXPECT_FALSE(late->shown());
     EXPECT_EQ(late->disposeCount(), 1);
+    EXPECT_TRUE(log.contains("NativeAd loaded after its close: not shown"));
+    EXPECT_EQ(s.aNativeAd, nullptr);
+    // One asked for after the close is shown as usual.
+    s.LoadExpressNativeAdBottom("next");
+    pump(1);
+    auto next = sdk().feedAds().back();
+    EXPECT_TRUE(next->onScreen());
+    EXPECT_EQ(s.aNativeAd, next);
+    s.closeNavitiveAd();
+    EXPECT_EQ(next->disposeCount(), 1);
     EXPECT_EQ(ads[0]->disposeCount(), 1);
     expectAllOnMainThread();
 }
