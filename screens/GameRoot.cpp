@@ -27,11 +27,13 @@
 #include "models/config/ConfigSlotTimerModel.h"
 #include "models/config/ConfigTaskModel.h"
 #include "models/config/ConfigWheelRewardModel.h"
+#include "screens/ActiveRankController.h"
 #include "screens/AdRewardController.h"
 #include "screens/AlertWindowController.h"
 #include "screens/AlertWindowView.h"
 #include "screens/ConfirmWindowController.h"
 #include "screens/ConfirmWindowView.h"
+#include "screens/DailyCheckInView.h"
 #include "screens/GameXYController.h"
 #include "screens/GameXYView.h"
 #include "screens/LoginController.h"
@@ -40,9 +42,13 @@
 #include "screens/MainView.h"
 #include "screens/PrommptController.h"
 #include "screens/PromptView.h"
+#include "screens/RankView.h"
 #include "screens/ReconvertSpinController.h"
 #include "screens/ReconvertSpinView.h"
 #include "screens/SlotAdRewardView.h"
+#include "screens/SlotDailyCheckInController.h"
+#include "screens/WheelController.h"
+#include "screens/WheelView.h"
 
 namespace {
 constexpr WindowFlags U = WindowFlags::CloseAndUnload;
@@ -60,8 +66,12 @@ const std::vector<WindowRow>& GameRoot::windows() {
         windowRow<LoginController, LoginView>(W::Game_Login_View, "Windows/Login/LoginView", U | N | C),
         windowRow<MainController, MainView>(W::Game_Main_View, "Windows/Main/MainView", U | N | C),
         windowRow<TestAdController, TestAdView>(W::Game_Ad_Test_View, "Windows/TestAd/TestAdView", U | N),
+        windowRow<ActiveRankController, RankView>(W::Game_Rank_View, "Windows/SlotRank/SlotRankView", U),
         windowRow<AdRewardController, SlotAdRewardView>(W::GAME_AD_REWARD_VIEW,
                                                         "Windows/SlotAdReward/SlotAdRewardView", U),
+        windowRow<WheelController, WheelView>(W::Game_Wheel_View, "Windows/SlotWheel/SlotWheelView", U),
+        windowRow<SlotDailyCheckInController, DailyCheckInView>(
+            W::DailyCheckInView, "Windows/SlotDailyCheckIn/DailyCheckInView", U),
         windowRow<AlertWindowController, AlertWindowView>(W::Game_Public_AlertView,
                                                           "Windows/SlotPublic/AlertWindowView", U),
         windowRow<ConfirmWindowController, ConfirmWindowView>(W::Game_Public_ConfirmWindow_View,
