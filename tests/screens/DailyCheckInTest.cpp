@@ -213,12 +213,12 @@ TEST_F(DailyCheckInTest, TheCloseButtonShowsSixSecondsAfterItsOwnWindowWasBuilt)
 
 TEST_F(DailyCheckInTest, TheBottomAdShowsWhileTheWindowIsOpenAndGoesWithIt) {
     ASSERT_TRUE(loginWithTables());
-    const std::string placement = ConfigAdBottomModel::getInstance().confs.begin()->first;
     openCheckIn();
     pump(0.6);  // the stand-in's feed load
     auto ads = feedAds();
     ASSERT_EQ(ads.size(), 1u);
-    EXPECT_EQ(ads[0]->codeId(), placement);
+    // One of the bottom table's placements, picked by weight.
+    EXPECT_TRUE(ConfigAdBottomModel::getInstance().confs.contains(ads[0]->codeId())) << ads[0]->codeId();
     EXPECT_TRUE(ads[0]->onScreen());
 
     // The claim does not touch it; the close button removes it.
