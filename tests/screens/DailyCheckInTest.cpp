@@ -18,6 +18,7 @@
 #include "models/config/ConfigDailyRewardModel.h"
 #include "screens/AlertWindowView.h"
 #include "screens/DailyCheckInView.h"
+#include "screens/MainView.h"
 
 namespace {
 constexpr WinEnum kCheckIn = WinEnum::DailyCheckInView;
@@ -269,4 +270,39 @@ TEST_F(DailyCheckInTest, AReplyAfterTheWindowClosedLeavesItAlone) {
     ASSERT_TRUE(finish());
     EXPECT_TRUE(events.events().empty());
     EXPECT_EQ(UserModel::getInstance().data.daily_mark, 1);  // the models took the reply
+}
+
+TEST_F(DailyCheckInTest, TheMainWindowOpensItWhileTodayIsDueAndItsButtonOpensItAgain) {
+    ASSERT_TRUE(loginWithTables());
+    constexpr WinEnum kMain = WinEnum::Game_Main_View;
+    // Not signed in today: the main window puts the check-in over itself as it opens.
+    ASSERT_TRUE(open<MainView>(kMain));
+    advance(kPopIn);
+    ASSERT_TRUE(shown(kCheckIn));
+    EXPECT_EQ(days(), "CNNNNNN");
+    pump(0.6);
+    ASSERT_EQ(feedAds().size(), 1u);
+    EXPECT_TRUE(feedAds()[0]->onScreen());
+
+    ASSERT_TRUE(click(kCheckIn, point(1)));
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(days(), "SNNNNNN");
+    pump(6);
+    ASSERT_TRUE(click(kCheckIn, "bg/btn_close"));
+    pump(0.2);
+    EXPECT_FALSE(shown(kCheckIn));
+    EXPECT_FALSE(feedAds()[0]->onScreen());
+    EXPECT_TRUE(shown(kMain));
+
+    // Signed today: the main window opened again leaves it closed; its button opens it.
+    ASSERT_TRUE(open<MainView>(kMain));
+    advance(kPopIn);
+    EXPECT_FALSE(shown(kCheckIn));
+    ASSERT_TRUE(click(kMain, "bg/top_buttons/btn_checkin"));
+    advance(kPopIn);
+    ASSERT_TRUE(shown(kCheckIn));
+    EXPECT_EQ(days(), "SNNNNNN");
+    ASSERT_TRUE(click(kCheckIn, point(2)));
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(confirmAlert(), "今日已领取");
 }

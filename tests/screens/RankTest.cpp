@@ -12,6 +12,8 @@
 #include "framework/ModelEventManager.h"
 #include "framework/ModuleManager.h"
 #include "models/RankModel.h"
+#include "models/UserModel.h"
+#include "screens/MainView.h"
 #include "screens/RankView.h"
 
 namespace {
@@ -201,4 +203,30 @@ TEST_F(RankTest, ALongListScrolls) {
     engine::ui::pointerUp(at.x, at.y + 300);
     advance(1);
     EXPECT_GT(content()->transform().anchoredPosition.y, top + 100);
+}
+
+TEST_F(RankTest, TheMainWindowsButtonOpensItWithTheServersRows) {
+    players(3);
+    // Signed in today, so that no check-in covers the main window.
+    ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
+    constexpr WinEnum kMain = WinEnum::Game_Main_View;
+    ASSERT_TRUE(open<MainView>(kMain));
+    const size_t before = apiRequestsSeen();
+    ASSERT_TRUE(click(kMain, "bg/top_buttons/btn_rank"));
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(apiRequestsSeen(), before + 1);
+    advance(kPopIn + 0.4);
+    ASSERT_TRUE(shown(kRank));
+    auto view = window<RankView>(kRank);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->rows().size(), 3u);
+    // The day's sign-in paid the last player 5000 gold: first now.
+    EXPECT_EQ(textOf(view->rows()[0], "name"), "玩家3");
+    EXPECT_EQ(textOf(view->rows()[0], "score_val"), "15000");
+    EXPECT_FLOAT_EQ(view->rows()[2]->transform().anchoredPosition.y, -110);
+
+    ASSERT_TRUE(click(kRank, "bg/btn_close"));
+    advance(0.2);
+    EXPECT_FALSE(shown(kRank));
+    EXPECT_TRUE(shown(kMain));
 }

@@ -12,6 +12,7 @@
 #include "models/GameSysModel.h"
 #include "models/UserModel.h"
 #include "models/UserSlotModel.h"
+#include "screens/MainView.h"
 #include "screens/WheelView.h"
 
 namespace {
@@ -251,4 +252,33 @@ TEST_F(WheelTest, WithoutRewardVideosTheRunButtonAsksForNothing) {
     EXPECT_TRUE(sdk().loads().empty());
     EXPECT_FALSE(view->isRun);
     EXPECT_TRUE(shown(kWheel));
+}
+
+TEST_F(WheelTest, TheMainWindowsButtonOpensItAndItsPrizeStartsTheMainWindowsCountdown) {
+    ASSERT_TRUE(loginWithTables());
+    // Signed in today, so that no check-in covers the main window.
+    ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
+    constexpr WinEnum kMain = WinEnum::Game_Main_View;
+    auto main = open<MainView>(kMain);
+    ASSERT_TRUE(main);
+    EXPECT_FALSE(main->wheel_time_text->gameObject()->parent()->activeSelf());
+    ASSERT_TRUE(click(kMain, "bg/top_buttons/btn_wheel"));
+    advance(kPopIn);
+    ASSERT_TRUE(shown(kWheel));
+    auto view = window<WheelView>(kWheel);
+    ASSERT_TRUE(view);
+
+    watchVideo();
+    ASSERT_TRUE(view->isRun);
+    ASSERT_TRUE(finish());
+    for (int i = 0; i < 300 && view->isRun; ++i) advance(0.1);
+    ASSERT_FALSE(view->isRun);
+    EXPECT_TRUE(find(kWheel, "bg/prize")->activeSelf());
+    EXPECT_EQ(text("bg/time"), "下次免费 00:09:59");
+
+    ASSERT_TRUE(click(kWheel, "bg/btn_close"));
+    advance(0.2);
+    EXPECT_FALSE(shown(kWheel));
+    ASSERT_TRUE(shown(kMain));
+    EXPECT_TRUE(main->wheel_time_text->gameObject()->parent()->activeSelf());
 }
