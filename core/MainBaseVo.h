@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/PropertyTable.h"
+#include "core/SecretMask.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
@@ -48,7 +49,7 @@ class MainBaseVo {
                 case AssignResult::OutOfRange:
                     throw std::invalid_argument("cannot set " + key + " (" +
                                                 std::string(property::typeName(p->type())) + ") to " +
-                                                value.dump());
+                                                SecretMask::text(value.dump()));
             }
         }
     }

@@ -1,9 +1,9 @@
 #include "core/SecretMask.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -12,159 +12,370 @@ constexpr std::array<std::string_view, 4> kMemberNames = {"pass_key", "id_name",
 constexpr std::array<std::string_view, 6> kFormNames = {"pass_key",     "id_name",     "id_number",
                                                         "platform_uid", "server_time", "server_imei"};
 
+// Texts inside texts are masked this many levels deep; a text that would lead deeper is
+// masked whole. Real replies nest two or three levels; the bound keeps the work linear.
+constexpr int kMaxLevels = 8;
+// A secret name written with escapes is at most this long ("\u0069\u0064..." is 6 bytes a letter).
+constexpr size_t kMaxEscapedName = 64;
+
+template <size_t N>
+bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    for (std::string_view n : names)
+        if (name == n) return true;
+    return false;
+}
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool isWordChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+// Characters of a form field's name as a URL-encoded body writes it.
+bool isFormNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '%' || c == '.' || c == '-' || c == '+' || c == '~' || c == '*';
 }
 
-size_t backslashesBefore(std::string_view s, size_t pos, size_t floor) {
-    size_t n = 0;
-    while (pos > floor + n && s[pos - n - 1] == '\\') ++n;
-    return n;
+// Where a form value ends.
+bool endsFormValue(char c) {
+    return c == '\0' || std::strchr("& \t\r\n\"'<>\\", c) != nullptr;
 }
 
-// A JSON document inside a JSON string has its quotes written \" , one level deeper \\\" ,
-// and so on: a quote after 2^level - 1 backslashes. -1 when `run` is no such count.
-int levelOf(size_t run) {
-    size_t n = run + 1;
-    if (!std::has_single_bit(n)) return -1;
-    return std::countr_zero(n);
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
-size_t quoteRun(int level) {
-    return (size_t(1) << level) - 1;
-}
-
-// Whether a quote after `run` backslashes ends a string that opened at `level`: undo the
-// outer levels' escaping one at a time, then an even run leaves the quote unescaped.
-bool endsString(size_t run, int level) {
-    for (int l = 0; l < level; ++l) {
-        if (run % 2 == 0) return true;  // the enclosing string ends here, so does this one
-        run = (run - 1) / 2;
+// The value of `digits` hexadecimal digits at s[pos..], or -1.
+long hexAt(std::string_view s, size_t pos, size_t digits) {
+    if (pos + digits > s.size()) return -1;
+    long v = 0;
+    for (size_t i = 0; i < digits; ++i) {
+        const int h = hexValue(s[pos + i]);
+        if (h < 0) return -1;
+        v = v * 16 + h;
     }
-    return run % 2 == 0;
+    return v;
 }
 
-// True when s[pos..] is `run` backslashes then a quote.
-bool quoteAt(std::string_view s, size_t pos, size_t run) {
-    if (pos + run >= s.size()) return false;
-    for (size_t i = 0; i < run; ++i)
-        if (s[pos + i] != '\\') return false;
-    return s[pos + run] == '"';
+void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
 }
 
-std::string quotedMask(int level) {
-    std::string q(quoteRun(level), '\\');
-    q += '"';
-    return q + std::string(SecretMask::kMask) + q;
+// The characters of a JSON string's content, its escapes decoded as the JSON parser decodes
+// them (surrogate pairs included). What is no valid escape is kept as it stands.
+std::string decodeJsonString(std::string_view raw) {
+    std::string out;
+    out.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\' || i + 1 >= raw.size()) {
+            out += raw[i];
+            continue;
+        }
+        const char e = raw[++i];
+        switch (e) {
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                long cp = hexAt(raw, i + 1, 4);
+                if (cp < 0) {
+                    out += "\\u";
+                    break;
+                }
+                i += 4;
+                if (cp >= 0xD800 && cp <= 0xDBFF && i + 2 < raw.size() && raw[i + 1] == '\\' &&
+                    raw[i + 2] == 'u') {
+                    const long low = hexAt(raw, i + 3, 4);
+                    if (low >= 0xDC00 && low <= 0xDFFF) {
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                        i += 6;
+                    }
+                }
+                appendUtf8(out, uint32_t(cp));
+                break;
+            }
+            default:  // \" \\ \/ and anything else: the character itself
+                out += e;
+        }
+    }
+    return out;
 }
 
-// The end of a bracketed value that starts at `pos`; the end of the text when unbalanced.
-size_t bracketEnd(std::string_view s, size_t pos) {
-    int depth = 0;
+// A text as the content of a JSON string.
+std::string encodeJsonString(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (uint8_t(c) < 0x20) {
+                    static const char* digits = "0123456789abcdef";
+                    out += "\\u00";
+                    out += digits[uint8_t(c) >> 4];
+                    out += digits[uint8_t(c) & 15];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
+// A URL-encoded text decoded as the stand-in's form parser decodes it: %XX, %uXXXX and "+".
+std::string decodeUrl(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 1 < s.size()) {
+            if (s[i + 1] == 'u') {
+                if (long cp = hexAt(s, i + 2, 4); cp >= 0) {
+                    appendUtf8(out, uint32_t(cp));
+                    i += 5;
+                    continue;
+                }
+            } else if (long b = hexAt(s, i + 1, 2); b >= 0) {
+                out += char(b);
+                i += 2;
+                continue;
+            }
+            out += '%';
+        } else {
+            out += s[i] == '+' ? ' ' : s[i];
+        }
+    }
+    return out;
+}
+
+std::string encodeUrl(std::string_view s) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (char c : s) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += digits[uint8_t(c) >> 4];
+            out += digits[uint8_t(c) & 15];
+        }
+    }
+    return out;
+}
+
+// The index of the quote that ends a JSON string whose content starts at `pos`; the text's
+// size when it never ends.
+size_t stringEnd(std::string_view s, size_t pos) {
     for (size_t i = pos; i < s.size(); ++i) {
-        if (s[i] == '{' || s[i] == '[') ++depth;
-        if (s[i] == '}' || s[i] == ']') {
-            if (--depth == 0) return i + 1;
+        if (s[i] == '\\')
+            ++i;
+        else if (s[i] == '"')
+            return i;
+    }
+    return s.size();
+}
+
+// The end of a bracketed value that starts at `pos` (strings inside skipped); the end of the
+// text when it never closes.
+size_t bracketEnd(std::string_view s, size_t pos) {
+    size_t depth = 0;
+    for (size_t i = pos; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"') {
+            i = stringEnd(s, i + 1);
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
         }
     }
     return s.size();
 }
 
-std::string maskMembers(std::string_view s) {
-    std::string out;
-    size_t copied = 0;
-    size_t q = 0;
-    while ((q = s.find('"', q)) != std::string_view::npos) {
-        const size_t at = q++;
-        const size_t run = backslashesBefore(s, at, 0);
-        const int level = levelOf(run);
-        if (level < 0) continue;
-        std::string_view rest = s.substr(at + 1);
-        size_t nameLength = 0;
-        for (std::string_view name : kMemberNames)
-            if (rest.starts_with(name) && quoteAt(s, at + 1 + name.size(), run)) nameLength = name.size();
-        if (nameLength == 0) continue;
-
-        size_t p = at + 1 + nameLength + run + 1;
-        while (p < s.size() && isBlank(s[p])) ++p;
-        if (p >= s.size() || s[p] != ':') continue;
-        ++p;
-        while (p < s.size() && isBlank(s[p])) ++p;
-        if (p >= s.size()) break;
-
-        if (quoteAt(s, p, run)) {
-            const size_t contentStart = p + run + 1;
-            size_t contentEnd = s.size();
-            size_t resume = s.size();
-            for (size_t j = s.find('"', contentStart); j != std::string_view::npos; j = s.find('"', j + 1)) {
-                const size_t r = backslashesBefore(s, j, contentStart);
-                if (endsString(r, level)) {
-                    contentEnd = j - std::min(r, run);
-                    resume = j + 1;
-                    break;
-                }
-            }
-            if (contentEnd > contentStart) {
-                out.append(s.substr(copied, contentStart - copied));
-                out.append(SecretMask::kMask);
-                copied = contentEnd;
-            }
-            q = resume;
-            continue;
-        }
-        size_t end = p;
-        if (s[p] == '{' || s[p] == '[') {
-            end = bracketEnd(s, p);
-        } else if (s.substr(p).starts_with("true")) {
-            end = p + 4;
-        } else if (s.substr(p).starts_with("false")) {
-            end = p + 5;
-        } else if (s[p] == '-' || (s[p] >= '0' && s[p] <= '9')) {
-            ++end;
-            while (end < s.size() && s[end] != '\0' && std::strchr("0123456789+-.eE", s[end])) ++end;
-        }
-        if (end == p) continue;
-        out.append(s.substr(copied, p - copied));
-        out.append(quotedMask(level));
-        copied = end;
-        q = end;
-    }
-    if (copied == 0) return std::string(s);
-    out.append(s.substr(copied));
-    return out;
+size_t skipBlanks(std::string_view s, size_t pos) {
+    while (pos < s.size() && isBlank(s[pos])) ++pos;
+    return pos;
 }
 
-std::string maskFormPairs(std::string s) {
-    for (std::string_view name : kFormNames) {
-        size_t pos = 0;
-        while ((pos = s.find(name, pos)) != std::string::npos) {
-            const size_t valueStart = pos + name.size() + 1;
-            const bool delimitedBefore = pos == 0 || !isWordChar(s[pos - 1]);
-            const bool pair = valueStart <= s.size() && s[valueStart - 1] == '=';
-            pos += name.size();
-            if (!delimitedBefore || !pair) continue;
-            size_t end = valueStart;
-            while (end < s.size() && s[end] != '\0' && !std::strchr("& \t\r\n\"'<>\\", s[end])) ++end;
-            if (end == valueStart) continue;
-            s.replace(valueStart, end - valueStart, SecretMask::kMask);
-            pos = valueStart + SecretMask::kMask.size();
+bool isSecretJsonName(std::string_view raw) {
+    if (raw.size() > kMaxEscapedName) return false;
+    if (raw.find('\\') == std::string_view::npos) return isOneOf(raw, kMemberNames);
+    return isOneOf(decodeJsonString(raw), kMemberNames);
+}
+
+bool isSecretFormName(std::string_view raw) {
+    if (raw.size() > kMaxEscapedName) return false;
+    if (raw.find_first_of("%+") == std::string_view::npos) return isOneOf(raw, kFormNames);
+    return isOneOf(decodeUrl(raw), kFormNames);
+}
+
+std::string maskText(std::string_view s, int level);
+
+// One text being masked: copies the input to `out`, replacing what must not be shown.
+class Masker {
+  public:
+    Masker(std::string_view s, int level) : s_(s), level_(level) {}
+
+    std::string run() {
+        size_t runStart = 0;  // where the form name that a "=" would end begins
+        size_t i = 0;
+        while (i < s_.size()) {
+            const char c = s_[i];
+            if (c == '"') {
+                i = string(i);
+                runStart = i;
+            } else if (c == '=') {
+                i = formPair(runStart, i);
+                runStart = i;
+            } else {
+                if (!isFormNameChar(c)) runStart = i + 1;
+                ++i;
+            }
         }
+        if (copied_ == 0) return std::string(s_);
+        out_.append(s_.substr(copied_));
+        return std::move(out_);
     }
-    return s;
+
+  private:
+    // Copies the input up to `pos`, then `text` in place of the input up to `resume`.
+    void replace(size_t pos, std::string_view text, size_t resume) {
+        out_.append(s_.substr(copied_, pos - copied_));
+        out_.append(text);
+        copied_ = resume;
+    }
+
+    // A JSON string opening at `quote`: a member name (the value of a secret one masked) or
+    // a value, which may carry JSON or a form of its own. Returns where scanning goes on.
+    size_t string(size_t quote) {
+        const size_t end = stringEnd(s_, quote + 1);
+        const std::string_view raw = s_.substr(quote + 1, end - quote - 1);
+        const size_t after = std::min(end + 1, s_.size());
+        const size_t colon = skipBlanks(s_, after);
+        if (colon < s_.size() && s_[colon] == ':' && isSecretJsonName(raw)) return secretValue(colon + 1);
+        nested(quote, raw, end, after);
+        return after;
+    }
+
+    // Masks the JSON value after a secret member's colon.
+    size_t secretValue(size_t pos) {
+        const size_t v = skipBlanks(s_, pos);
+        if (v >= s_.size()) return v;
+        const char c = s_[v];
+        if (c == '"') {
+            const size_t end = stringEnd(s_, v + 1);
+            if (end > v + 1) replace(v + 1, SecretMask::kMask, end);  // empty stays empty
+            return std::min(end + 1, s_.size());
+        }
+        size_t end = v;
+        if (c == '{' || c == '[') {
+            end = bracketEnd(s_, v);
+        } else if (s_.substr(v).starts_with("true")) {
+            end = v + 4;
+        } else if (s_.substr(v).starts_with("false")) {
+            end = v + 5;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            ++end;
+            while (end < s_.size() && s_[end] != '\0' && std::strchr("0123456789+-.eE", s_[end])) ++end;
+        }
+        if (end == v) return v;  // null, or no value: nothing to hide
+        replace(v, "\"" + std::string(SecretMask::kMask) + "\"", end);
+        return end;
+    }
+
+    // A string's content may hold JSON or a form: it is masked as a text of its own, and
+    // written back encoded when that changed it. Without a backslash (no quote inside) or an
+    // "=" there is nothing in it to mask.
+    void nested(size_t quote, std::string_view raw, size_t end, size_t after) {
+        if (raw.find_first_of("\\=") == std::string_view::npos) return;
+        std::string text = decodeJsonString(raw);
+        std::string masked = maskText(text, level_ + 1);
+        if (masked == text) return;
+        const std::string closing = end < s_.size() ? "\"" : "";
+        replace(quote, "\"" + encodeJsonString(masked) + closing, after);
+    }
+
+    // A "=" at `eq` after the name that starts at `runStart`: a secret field's value is
+    // masked; another value that is URL-encoded may carry JSON or a form of its own.
+    size_t formPair(size_t runStart, size_t eq) {
+        const size_t valueStart = eq + 1;
+        if (runStart == eq) return valueStart;
+        if (isSecretFormName(s_.substr(runStart, eq - runStart))) {
+            size_t end = valueStart;
+            while (end < s_.size() && !endsFormValue(s_[end])) ++end;
+            if (end > valueStart) replace(valueStart, SecretMask::kMask, end);
+            return end;
+        }
+        size_t end = valueStart;
+        while (end < s_.size() && !endsFormValue(s_[end]) && s_[end] != '=') ++end;
+        const std::string_view value = s_.substr(valueStart, end - valueStart);
+        if (value.find('%') == std::string_view::npos) return valueStart;
+        std::string text = decodeUrl(value);
+        std::string masked = maskText(text, level_ + 1);
+        if (masked == text) return valueStart;
+        replace(valueStart, encodeUrl(masked), end);
+        return end;
+    }
+
+    std::string_view s_;
+    int level_;
+    std::string out_;
+    size_t copied_ = 0;
+};
+
+std::string maskText(std::string_view s, int level) {
+    if (level > kMaxLevels) return std::string(SecretMask::kMask);
+    return Masker(s, level).run();
 }
 
 }  // namespace
 
 bool SecretMask::isSecretMember(std::string_view name) {
-    for (std::string_view secret : kMemberNames)
-        if (name == secret) return true;
-    return false;
+    return isOneOf(name, kMemberNames);
 }
 
 std::string SecretMask::text(std::string_view text) {
-    return maskFormPairs(maskMembers(text));
+    return maskText(text, 0);
 }

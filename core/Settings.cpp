@@ -42,9 +42,11 @@ std::optional<Settings> Settings::load(const std::filesystem::path& file, std::s
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    engine::Json j = engine::Json::parse(ss.str(), nullptr, false);
+    std::string why;
+    engine::Json j = engine::parseJson(ss.str(), &why);
     if (j.is_discarded() || !j.is_object()) {
-        error = "settings file " + file.string() + " is not a JSON object";
+        error = "settings file " + file.string() + " is not a JSON object" +
+                (why.empty() ? "" : " (" + why + ")");
         return std::nullopt;
     }
     Settings s;

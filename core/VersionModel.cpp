@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include "core/GameConfig.h"
 #include "core/GameEventManager.h"
@@ -38,7 +39,10 @@ void VersionModel::getVersionData(engine::Owner owner, std::function<void()> cb)
     HttpClient::getInstance().get(url, engine::Owner::none(),
                                   [this, done = std::move(done)](bool success, const std::string& text) {
                                       if (!success) return;
-                                      engine::Json parsed = engine::Json::parse(text);
+                                      std::string why;
+                                      engine::Json parsed = engine::parseJson(text, &why);
+                                      if (parsed.is_discarded())
+                                          throw std::invalid_argument("the version reply is not JSON (" + why + ")");
                                       data = std::make_shared<VersionDataVo>();
                                       data->initData(parsed);
                                       done();

@@ -77,14 +77,21 @@ std::optional<Json> readJson(const std::string& relative, std::string* error) {
     if (error) error->clear();
     auto text = readText(relative, {".json"});
     if (!text) return std::nullopt;
-    try {
-        return Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        const std::string why = jsonErrorPlace(*text, e.byte) + ": " + jsonErrorReason(e.what());
-        log::error("asset " + relative + " is not valid JSON: " + why);
-        if (error) *error = why;
-        return std::nullopt;
+    std::string why;
+    // Nested too deep, or a number beyond a double: the bounded parse's reason. A syntax
+    // error: the place where the parser stopped and its own words (these are our own files).
+    if (jsonDepth(*text) <= kMaxJsonDepth) {
+        try {
+            return Json::parse(*text);
+        } catch (const Json::parse_error& e) {
+            why = jsonErrorPlace(*text, e.byte) + ": " + jsonErrorReason(e.what());
+        } catch (const Json::exception&) {
+        }
     }
+    if (why.empty()) parseJson(*text, &why);
+    log::error("asset " + relative + " is not valid JSON: " + why);
+    if (error) *error = why;
+    return std::nullopt;
 }
 
 }  // namespace engine::assets

@@ -41,14 +41,15 @@ void Preferences::load() {
     std::ifstream in(file_, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    Json parsed = Json::parse(ss.str(), nullptr, false);
+    std::string why = "not a JSON object";
+    Json parsed = parseJson(ss.str(), &why);
     if (parsed.is_discarded() || !parsed.is_object()) {
         auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
         auto aside = file_;
         aside += ".corrupt-" + std::to_string(stamp);
         std::filesystem::rename(file_, aside, ec);
-        log::error("preferences: " + file_.string() + " is corrupt; moved to " + aside.string() +
-                   " and starting empty");
+        log::error("preferences: " + file_.string() + " is corrupt (" + why + "); moved to " +
+                   aside.string() + " and starting empty");
         return;
     }
     values_ = std::move(parsed);

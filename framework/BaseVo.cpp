@@ -16,7 +16,10 @@ void BaseVo::initData(const engine::Json& result) {
         if (!p) continue;
         if (p->assign(*this, value) != AssignResult::Ok) {
             std::string text = property::valueText(value);
-            if (!text.empty() && SecretMask::isSecretMember(key)) text = SecretMask::kMask;
+            if (!text.empty() && SecretMask::isSecretMember(key))
+                text = SecretMask::kMask;
+            else
+                text = SecretMask::text(text);  // an object or a text may carry secrets of its own
             engine::log::error("解析出错" + key + "=======" + text);
         }
     }

@@ -1,6 +1,7 @@
 #include "framework/ReplyHandler.h"
 
 #include <exception>
+#include <string_view>
 
 #include "core/GameConfig.h"
 #include "core/PropertyTable.h"
@@ -16,10 +17,11 @@ namespace {
 // How much of a rejected body an error line quotes.
 constexpr size_t kQuotedBody = 300;
 
-std::string quoted(const std::string& text) {
-    std::string masked = SecretMask::text(text);
-    if (masked.size() > kQuotedBody) masked = masked.substr(0, kQuotedBody) + "...";
-    return masked;
+// Cut first, then masked: masking a text's beginning hides what masking the whole would hide
+// there, and the cost stays that of the quote, whatever the body's size.
+std::string quotedBody(std::string_view text) {
+    if (text.size() <= kQuotedBody) return SecretMask::text(text);
+    return SecretMask::text(text.substr(0, kQuotedBody)) + "...";
 }
 
 void logDebug(const std::string& url, const std::string& result) {
@@ -53,13 +55,14 @@ void ReplyHandler::operator()(bool issucc, const std::string& result) const {
     beforeAction();
     logDebug(url, result);
 
-    const engine::Json rows = engine::Json::parse(result, nullptr, /*allow_exceptions=*/false);
+    std::string why;
+    const engine::Json rows = engine::parseJson(result, &why);
     if (rows.is_discarded()) {
-        engine::log::error("reply from " + url + " is not JSON: " + quoted(result));
+        engine::log::error("reply from " + url + " is not JSON (" + why + "): " + quotedBody(result));
         return;
     }
     if (!rows.is_array()) {
-        engine::log::error("reply from " + url + " is not a JSON array: " + quoted(result));
+        engine::log::error("reply from " + url + " is not a JSON array: " + quotedBody(result));
         return;
     }
 
@@ -67,7 +70,7 @@ void ReplyHandler::operator()(bool issucc, const std::string& result) const {
         const engine::Json& row = rows[index];
         if (const char* why = malformed(row); *why) {
             engine::log::error("reply from " + url + ": row " + std::to_string(index) + " " + why + ": " +
-                               quoted(row.dump()) + "; the rest of the reply is dropped");
+                               quotedBody(row.dump()) + "; the rest of the reply is dropped");
             return;
         }
         const std::string& key = row["action_key"].get_ref<const std::string&>();

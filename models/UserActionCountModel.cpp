@@ -1,6 +1,7 @@
 #include "models/UserActionCountModel.h"
 
 #include "core/NumberText.h"
+#include "core/SecretMask.h"
 #include "engine/Log.h"
 #include "framework/UpdateStyle.h"
 
@@ -13,7 +14,7 @@ int64_t UserActionCountModel::buyCount(const std::string& flag_id) const {
     if (!record) return 0;
     const std::string text = record->action_count.value_or("");
     if (auto count = NumberText::toInt64(text)) return *count;
-    engine::log::error("buyCount: the action count of " + flag_id + " is not a whole number: \"" + text +
-                       "\"");
+    engine::log::error("buyCount: the action count of " + SecretMask::text(flag_id) +
+                       " is not a whole number: \"" + SecretMask::text(text) + "\"");
     return 0;
 }

@@ -4,15 +4,18 @@
 #include <cctype>
 
 #include "core/NumberText.h"
+#include "core/SecretMask.h"
 #include "engine/Log.h"
 
 namespace {
 
 // The text as JSON, or null (logged) when it does not parse.
 engine::Json parsed(const std::string& text, const char* field) {
-    engine::Json value = engine::Json::parse(text, nullptr, false);
+    std::string why;
+    engine::Json value = engine::parseJson(text, &why);
     if (value.is_discarded()) {
-        engine::log::error(std::string("UserSlotVo: ") + field + " is not JSON: " + text);
+        engine::log::error(std::string("UserSlotVo: ") + field + " is not JSON (" + why +
+                           "): " + SecretMask::text(text));
         return nullptr;
     }
     return value;
@@ -31,7 +34,8 @@ std::vector<int32_t> UserSlotVo::LastResult() const {
     const engine::Json list = parsed(*last_result, "last_result");
     if (!list.is_array()) {
         if (!list.is_null())
-            engine::log::error("UserSlotVo: last_result is not a JSON array: " + *last_result);
+            engine::log::error("UserSlotVo: last_result is not a JSON array: " +
+                               SecretMask::text(*last_result));
         return symbols;
     }
     for (const engine::Json& item : list) {
@@ -39,7 +43,8 @@ std::vector<int32_t> UserSlotVo::LastResult() const {
         if (auto n = NumberText::toInt32(text))
             symbols.push_back(*n);
         else
-            engine::log::error("UserSlotVo: last_result holds a symbol that is not a whole number: " + text);
+            engine::log::error("UserSlotVo: last_result holds a symbol that is not a whole number: " +
+                               SecretMask::text(text));
     }
     return symbols;
 }
@@ -50,7 +55,8 @@ std::map<std::string, int32_t> UserSlotVo::EnemyStoleSeats() const {
     const engine::Json object = parsed(*enemy_stole_seats, "enemy_stole_seats");
     if (!object.is_object()) {
         if (!object.is_null())
-            engine::log::error("UserSlotVo: enemy_stole_seats is not a JSON object: " + *enemy_stole_seats);
+            engine::log::error("UserSlotVo: enemy_stole_seats is not a JSON object: " +
+                               SecretMask::text(*enemy_stole_seats));
         return seats;
     }
     for (const auto& [seat, value] : object.items()) {
@@ -60,8 +66,8 @@ std::map<std::string, int32_t> UserSlotVo::EnemyStoleSeats() const {
         } else if (auto n = NumberText::toInt32(text)) {
             seats[seat] = *n;
         } else {
-            engine::log::error("UserSlotVo: enemy_stole_seats has a seat " + seat +
-                               " that is neither false nor a whole number: " + text);
+            engine::log::error("UserSlotVo: enemy_stole_seats has a seat " + SecretMask::text(seat) +
+                               " that is neither false nor a whole number: " + SecretMask::text(text));
         }
     }
     return seats;

@@ -8,7 +8,7 @@ JOBS="${JOBS:-$(nproc 2>/dev/null || echo 4)}"
 # Every Debian package the build, the tests and the game use.
 PACKAGES=(
   g++ cmake make pkg-config
-  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev ca-certificates libpng-dev libjpeg-dev
+  nlohmann-json3-dev libtsl-ordered-map-dev libcurl4-openssl-dev libssl-dev ca-certificates libpng-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   tzdata
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei

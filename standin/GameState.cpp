@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "framework/CommonsFunc.h"
@@ -26,7 +27,8 @@ std::unique_ptr<GameState> GameState::load(const std::filesystem::path& dataDir,
         error = "cannot read table data " + file.string();
         return nullptr;
     }
-    Json tables = Json::parse(in, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Json tables = engine::parseJson(text);
     if (!tables.is_object()) {
         error = "table data " + file.string() + " is not a JSON object";
         return nullptr;

@@ -221,7 +221,7 @@ void enemy(const GameState&, Player& player, const ApiForm& form, ApiReply& repl
             reply.error("请选择要偷取的位置");
             return;
         }
-        Json seats = Json::parse(player.slot.value("enemy_stole_seats", "{}"), nullptr, false);
+        Json seats = engine::parseJson(player.slot.value("enemy_stole_seats", "{}"));
         if (!seats.is_object()) seats = Json::object();
         if (seats.contains(std::to_string(*seat))) {
             reply.error("这个位置已经被偷过了");

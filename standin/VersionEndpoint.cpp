@@ -13,7 +13,7 @@ std::optional<VersionEndpoint> VersionEndpoint::load(const std::filesystem::path
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    engine::Json j = engine::Json::parse(ss.str(), nullptr, false);
+    engine::Json j = engine::parseJson(ss.str());
     if (j.is_discarded() || !j.is_object()) {
         error = "version data " + file.string() + " is not a JSON object";
         return std::nullopt;

@@ -224,6 +224,14 @@ TEST_F(BootstrapTest, EveryFailureHaltsOnTheFullBarWithNothingLaunchedOrRetried)
          "first"},
         {"null value", 200, R"({"Env":"first","Msg":null})", false, "cannot set Msg", true, "first"},
         {"read-only key", 200, R"({"Env":"first","game_server":"x"})", false, "read-only", true, "first"},
+        // Once overflowed the stack while the text field was filled.
+        {"nested beyond the limit",
+         200,
+         R"({"Env":)" + std::string(40000, '[') + std::string(40000, ']') + "}",
+         false,
+         "nested deeper than 128 levels",
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,4 +319,21 @@ TEST_F(BootstrapTest, ABootstrapDestroyedDuringTheFetchLaunchesNothing) {
     advance(0.1);
     EXPECT_FALSE(Launcher::instance().launched());
     EXPECT_EQ(VersionModel::getInstance().data->customer_protocol_name, "用户协议");
+}
+
+TEST_F(BootstrapTest, AVersionReplyThatCannotBeUsedShowsNoSecretInItsLines) {
+    for (const char* body : {R"({"Env":"first","Code":{"pass_key":"PK-8c1f2e"}})",
+                             R"({"Env":"first","Code":{"pass\u005fkey":"PK-8c1f2e"}})",
+                             // A raw control character: the parser's own message would quote the text.
+                             "{\"Env\":\"first\",\"id_number\":\"110101199003077777\x01\"}"}) {
+        SCOPED_TRACE(body);
+        eng().reset();
+        log.clear();
+        reply(200, body);
+        makeBootstrap();
+        fillAndFetch();
+        EXPECT_FALSE(Launcher::instance().launched());
+        EXPECT_FALSE(log.contains("PK-8c1f2e")) << log.all();
+        EXPECT_FALSE(log.contains("110101199003077777")) << log.all();
+    }
 }

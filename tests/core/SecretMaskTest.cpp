@@ -47,6 +47,23 @@ TEST(SecretMask, MasksTheSecretMembersAndPairsAndLeavesTheRest) {
         {"form names inside longer names", "my_pass_key=1&pass_key2=2", "my_pass_key=1&pass_key2=2"},
         {"server_time is a clock in a reply", R"({"server_time":1700000000,"server_imei":"x"})",
          R"({"server_time":1700000000,"server_imei":"x"})"},
+        {"names written with escapes, as the parser reads them",
+         R"({"pass\u005fkey":"k3y","\u0069d_name":"x","id_numbe\u0072":12,"pass\u005Fkey":"k"})",
+         R"({"pass\u005fkey":"***","\u0069d_name":"***","id_numbe\u0072":"***","pass\u005Fkey":"***"})"},
+        {"an escaped name inside a JSON text", R"({"d":"{\"pass\\u005fkey\":\"k3y\"}"})",
+         R"({"d":"{\"pass\\u005fkey\":\"***\"}"})"},
+        {"JSON three texts deep", R"({"a":"{\"b\":\"{\\\"pass_key\\\":\\\"k3y\\\"}\"}"})",
+         R"({"a":"{\"b\":\"{\\\"pass_key\\\":\\\"***\\\"}\"}"})"},
+        {"quotes written as \u0022 inside a text", R"({"d":"\u0022pass_key\u0022:\u0022k3y\u0022"})",
+         R"({"d":"\"pass_key\":\"***\""})"},
+        {"form names written with percent escapes", "pass%5Fkey=k3y&id%5fnumber=1101&server%5Fimei=AB&a=1",
+         "pass%5Fkey=***&id%5fnumber=***&server%5Fimei=***&a=1"},
+        {"a %u escape in a form name", "pass%u005Fkey=k3y&a=1", "pass%u005Fkey=***&a=1"},
+        {"URL-encoded JSON in a form value", "data=%7B%22pass_key%22%3A%22k3y%22%7D&a=1",
+         "data=%7B%22pass_key%22%3A%22%2A%2A%2A%22%7D&a=1"},
+        {"a form pair inside a form value", "a=b=pass_key=k3y&c=1", "a=b=pass_key=***&c=1"},
+        {"a row's log line", "DATA_USER=============error:{\"pass_key\":\"k3y\"}",
+         "DATA_USER=============error:{\"pass_key\":\"***\"}"},
         {"nothing to mask", "plain text, no secrets", "plain text, no secrets"},
         {"empty", "", ""},
     };
@@ -74,4 +91,27 @@ TEST(SecretMask, KnowsTheSecretMemberNames) {
         EXPECT_TRUE(SecretMask::isSecretMember(name)) << name;
     for (const char* name : {"user_id", "Pass_key", "server_time", ""})
         EXPECT_FALSE(SecretMask::isSecretMember(name)) << name;
+}
+
+TEST(SecretMask, TextsNestedBeyondEightLevelsAreMaskedWhole) {
+    // Each level a JSON text inside the string of the level above; past eight levels the
+    // innermost string is hidden whole rather than read further.
+    engine::Json inner = engine::Json::parse(R"({"pass_key":"k3y","note":"plain"})");
+    for (int level = 0; level < 12; ++level) inner = engine::Json{{"d", inner.dump()}};
+    const std::string masked = SecretMask::text(inner.dump());
+    EXPECT_EQ(masked.find("k3y"), std::string::npos) << masked;
+    EXPECT_NE(masked.find("***"), std::string::npos);
+    EXPECT_LT(masked.size(), inner.dump().size());
+}
+
+TEST(SecretMask, ALargeFormLikeBodyHasEverySecretMaskedAndTheRestKept) {
+    // 1.76 MB of pairs once took seconds (each replacement moved the rest of the text).
+    std::string body;
+    std::string expected;
+    for (int i = 0; body.size() < 1760000; ++i) {
+        const std::string n = std::to_string(i);
+        body += "user_id=" + n + "&pass_key=PK" + n + "&id_number=ID" + n + "&";
+        expected += "user_id=" + n + "&pass_key=***&id_number=***&";
+    }
+    EXPECT_EQ(SecretMask::text(body), expected);
 }

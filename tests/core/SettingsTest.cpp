@@ -37,6 +37,17 @@ TEST(Settings, TheSigningTextsMustBeSixteenUpperCaseHexDigits) {
     }
 }
 
+TEST(Settings, AFileNestedBeyondTheLimitStopsTheStartWithAMessage) {
+    // Once overflowed the stack when the tree was copied into the settings.
+    TempDir dir;
+    const auto file = dir.path() / "settings.json";
+    std::ofstream(file) << R"({"server":"http://127.0.0.1:1/","x":)" << std::string(40000, '[')
+                        << std::string(40000, ']') << "}";
+    std::string error;
+    EXPECT_FALSE(Settings::load(file, error));
+    EXPECT_NE(error.find("nested deeper than 128 levels"), std::string::npos) << error;
+}
+
 TEST(Settings, TheShippedFileCarriesValidSigningTexts) {
     std::string error;
     auto s = Settings::load(Settings::defaultFile(), error);

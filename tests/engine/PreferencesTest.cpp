@@ -50,6 +50,19 @@ TEST_F(PreferencesTest, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(p.getInt("i"), 4);
 }
 
+TEST_F(PreferencesTest, AFileNestedBeyondTheLimitIsMovedAsideWithOneLine) {
+    // Once overflowed the stack at the first save, which writes the tree back as text.
+    std::ofstream(dir.path() / "prefs.json")
+        << R"({"uuid":"u-1","x":)" << std::string(40000, '[') << std::string(40000, ']') << "}";
+    auto& p = Preferences::instance();
+    p.open(dir.path());
+    EXPECT_EQ(log.count("nested deeper than 128 levels"), 1u) << log.all();
+    EXPECT_EQ(p.getString("uuid"), "");
+    p.setString("uuid", "u-2");
+    p.open(dir.path());
+    EXPECT_EQ(p.getString("uuid"), "u-2");
+}
+
 TEST_F(PreferencesTest, AnInterruptedSaveLeavesTheOldValues) {
     auto& p = Preferences::instance();
     p.open(dir.path());

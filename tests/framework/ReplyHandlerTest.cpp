@@ -185,7 +185,12 @@ TEST_F(ReplyHandlerTest, RowsReachTheirModelsInOrderThenTheCompletionRunsOnce) {
          {},
          0,
          {"is not a JSON array"}},
-        {"a body that is not JSON", "<html>busy</html>", 200, {}, 0, {"is not JSON: <html>busy</html>"}},
+        {"a body that is not JSON",
+         "<html>busy</html>",
+         200,
+         {},
+         0,
+         {"is not JSON (syntax error at byte 1): <html>busy</html>"}},
         {"an empty 200 body", "", 200, {}, 0, {"is not JSON"}},
         {"a failed request", "[" + slot + "]", 500, {}, 0, {"请求失败。。。。。返回"}},
     };
@@ -295,4 +300,51 @@ TEST_F(ReplyHandlerTest, LoggedRepliesShowNoPassKeyOrIdNumberInTheClear) {
     for (const char* secret : {"PK-8c1f2e", "110101199003077777", "王小明"})
         EXPECT_EQ(all.find(secret), std::string::npos) << secret << " in the clear:\n" << all;
     EXPECT_TRUE(log.contains(R"("pass_key":"***")"));
+}
+
+TEST_F(ReplyHandlerTest, SecretsWhoseNamesAreWrittenWithEscapesStayMaskedInEveryLine) {
+    GameConfig::isDebug = true;
+    // The parser reads "pass\u005fkey" as pass_key: the mask must read the name the same way,
+    // in the reply itself, in a body that is no array, and in a command row's text that
+    // carries JSON of its own.
+    const std::string secretUser =
+        R"({"user_id":7,"pass\u005fkey":"PK-8c1f2e","\u0069d_name":"王小明","id_n\u0075mber":"110101199003077777"})";
+    exchange("[" + row("DATA_REPLY_USER", secretUser) + "]");
+    EXPECT_EQ(ReplyUserModel::getInstance().data.pass_key, "PK-8c1f2e") << "the model reads the decoded name";
+    EXPECT_EQ(ReplyUserModel::getInstance().data.id_number, "110101199003077777");
+    exchange(secretUser);
+    engine::Json carried = engine::Json::parse(R"({"action_key":"command_key"})");
+    carried["action_data"] = secretUser;  // the JSON as a text, its escapes escaped once more
+    exchange("[" + carried.dump() + "]");
+
+    const std::string all = log.all();
+    EXPECT_TRUE(log.contains("http result=>")) << all;
+    EXPECT_TRUE(log.containsError("is not a JSON array")) << all;
+    EXPECT_TRUE(log.containsError("errorcode=")) << all;
+    for (const char* secret : {"PK-8c1f2e", "110101199003077777", "王小明"})
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret << " in the clear:\n" << all;
+}
+
+TEST_F(ReplyHandlerTest, AReplyNestedBeyondTheLimitIsRefusedWholeWithOneLine) {
+    // 40,000 arrays inside one another (80 KB) once overflowed the stack wherever a value was
+    // turned back into text: filling a text field, logging a failing row, the error row's alert.
+    const std::string deep = std::string(40000, '[') + std::string(40000, ']');
+    const std::string slot = row("DATA_REPLY_SLOT", R"({"spin":30})");
+    const std::string cases[] = {
+        "[" + slot + "," + row("DATA_REPLY_USER", R"({"user_id":1,"pass_key":)" + deep + "}") + "]",
+        "[" + slot + "," + row("DATA_REPLY_USER", deep) + "]",
+        "[" + slot + "," + row("error_msg", deep) + "]",
+        "[" + slot + "," + row("command_key", deep) + "]",
+    };
+    for (const std::string& body : cases) {
+        SCOPED_TRACE(body.substr(0, 80));
+        applied.clear();
+        log.clear();
+        ReplySlotModel::getInstance().data.spin = 5;
+        EXPECT_EQ(exchange(body), 0) << "no completion";
+        EXPECT_EQ(applied, std::vector<std::string>{}) << "not even the rows before it";
+        EXPECT_EQ(ReplySlotModel::getInstance().data.spin, 5);
+        EXPECT_EQ(log.count("nested deeper than 128 levels"), 1u) << log.all();
+        EXPECT_EQ(alert(), nullptr);
+    }
 }

@@ -1,0 +1,43 @@
+#include "engine/Json.h"
+
+namespace engine {
+
+int jsonDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest && (deepest = depth) > limit) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+Json parseJson(std::string_view text, std::string* why) {
+    if (jsonDepth(text) > kMaxJsonDepth) {
+        if (why) *why = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return Json(Json::value_t::discarded);
+    }
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        // e.what() quotes the text near the error: not for a log.
+        if (why) *why = "syntax error at byte " + std::to_string(e.byte);
+        return Json(Json::value_t::discarded);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Json.h"
+
+using engine::Json;
+using engine::parseJson;
+
+namespace {
+
+std::string nested(int depth) {
+    return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
+}
+
+}  // namespace
+
+TEST(Json, ParsesNestingUpToTheLimitAndRefusesDeeperWithAReason) {
+    struct Case {
+        std::string text;
+        bool parses;
+        const char* why;
+    };
+    const Case cases[] = {
+        {nested(128), true, ""},
+        {nested(129), false, "nested deeper than 128 levels"},
+        {"{\"a\":" + nested(127) + "}", true, ""},
+        {"{\"a\":" + nested(128) + "}", false, "nested deeper than 128 levels"},
+        {"[\"" + std::string(500, '[') + "\"]", true, ""},  // brackets in a string do not count
+        {"[\"\\\"" + std::string(500, '[') + "\"]", true, ""},
+        {R"({"pass_key":"k3y)", false, "syntax error at byte 17"},
+        {"", false, "syntax error at byte 1"},
+        {"[1] [2]", false, "syntax error at byte 5"},
+        {"[\"\xff\"]", false, "syntax error at byte 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        std::string why;
+        const Json j = parseJson(c.text, &why);
+        EXPECT_EQ(!j.is_discarded(), c.parses);
+        EXPECT_EQ(why, c.why) << "the reason never quotes the text";
+    }
+}
+
+TEST(Json, ObjectsKeepTheArrivalOrderOfManyMembers) {
+    // Members arrive in an order that no sorting would give; the keyed tables depend on it.
+    const int n = 80000;
+    std::string text = "{";
+    for (int i = 0; i < n; ++i) {
+        if (i) text += ',';
+        text += "\"k" + std::to_string((i * 7919) % n) + "\":" + std::to_string(i);
+    }
+    text += ",\"k0\":-1}";  // a repeated name: the last value, in the first one's place
+    const Json j = parseJson(text);
+    ASSERT_TRUE(j.is_object());
+    ASSERT_EQ(j.size(), size_t(n));
+    int i = 0;
+    for (const auto& [key, value] : j.items()) {
+        ASSERT_EQ(key, "k" + std::to_string((i * 7919) % n));
+        ASSERT_EQ(value, i == 0 ? -1 : i);
+        ++i;
+    }
+    EXPECT_EQ(j.at("k7919"), 1);
+    EXPECT_EQ(j.dump().substr(0, 20), "{\"k0\":-1,\"k7919\":1,\"");
+}
+
+TEST(Json, ObjectsChangeInPlaceAndEraseKeepingTheOthersOrder) {
+    Json j = parseJson(R"({"c":1,"a":2,"b":3})");
+    for (auto& [key, value] : j.items()) value = key;
+    j["d"] = 4;
+    j.erase("a");
+    EXPECT_EQ(j.dump(), R"({"c":"c","b":"b","d":4})");
+    Json copy = j;
+    EXPECT_EQ(copy, j);
+    copy["c"] = 0;
+    EXPECT_NE(copy, j);
+    EXPECT_EQ(parseJson(R"({"x":1,"y":2})"), parseJson(R"({"x":1,"y":2})"));
+    EXPECT_NE(parseJson(R"({"x":1,"y":2})"), parseJson(R"({"y":2,"x":1})")) << "order counts";
+}
