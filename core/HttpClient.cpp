@@ -37,6 +37,7 @@ void HttpClient::_requestGet(const std::string& url, engine::Owner owner, HttpCa
 
 void HttpClient::send(engine::HttpRequest request, engine::Owner owner, HttpCallback cb) {
     request.totalTimeout = limits_.total;
+    request.maxBodyBytes = limits_.replyBytes;
     std::string url = request.url;
     // The transport checks the owner when the request ends; this client lives for the process.
     engine::HttpTransport::instance().post(

@@ -19,11 +19,16 @@ using HttpCallback = std::function<void(bool success, const std::string& text)>;
 
 class HttpClient : public MainBaseClass<HttpClient> {
   public:
-    // Time limits of the requests. The defaults are the game's: 5 s to connect for post(),
-    // and the platform's overall limit for everything. Tests shorten them.
+    // The largest reply body taken: far above the game's largest reply (the tables at login
+    // come to tens of KB). A larger one ends the request as failed.
+    static constexpr size_t kMaxReplyBytes = 4u << 20;
+
+    // Limits of the requests. The defaults are the game's: 5 s to connect for post(), the
+    // platform's overall time limit for everything, and kMaxReplyBytes. Tests lower them.
     struct Limits {
         std::chrono::milliseconds postConnect{5000};
         std::chrono::milliseconds total = engine::HttpTransport::kDefaultTotalTimeout;
+        size_t replyBytes = kMaxReplyBytes;
     };
 
     // A form POST of the present fields of `param`, in the table's order; returns at once.

@@ -54,7 +54,10 @@ CURLM* asMulti(void* p) {
 size_t HttpTransport::onBodyBytes(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (t->received.size() + n > t->maxBody) return 0;  // ends the transfer with a write error
+    if (t->received.size() + n > t->maxBody) {
+        t->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
     t->received.append(data, n);
     return n;
 }
@@ -164,6 +167,8 @@ HttpTransport::RequestId HttpTransport::post(HttpRequest request, Owner owner, C
     t->maxBody = request.maxBodyBytes > 0 ? request.maxBodyBytes : kMaxBodyBytes;
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBodyBytes);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    // A body announced larger than the limit is refused before it comes.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->maxBody));
 
     const auto total = request.totalTimeout.count() > 0 ? request.totalTimeout : kDefaultTotalTimeout;
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(total.count()));
@@ -254,7 +259,9 @@ void HttpTransport::poll() {
             } else {
                 r.state = HttpState::Error;
                 r.detail = t->errorText[0] ? t->errorText : curl_easy_strerror(result);
-                if (result == CURLE_WRITE_ERROR) r.detail = "response body larger than the limit";
+                if ((result == CURLE_WRITE_ERROR && t->tooLarge) || result == CURLE_FILESIZE_EXCEEDED)
+                    r.detail = "response body larger than the limit of " + std::to_string(t->maxBody) +
+                               " bytes";
             }
             done.emplace_back(t->id, std::move(r));
         }

@@ -55,7 +55,8 @@ struct HttpRequest {
     std::chrono::milliseconds connectTimeout{0};
     // Zero: kDefaultTotalTimeout.
     std::chrono::milliseconds totalTimeout{0};
-    // A response body longer than this ends the request as Error. Zero: kMaxBodyBytes.
+    // A response body longer than this ends the request as Error, refused at once when its
+    // announced size is larger. Zero: kMaxBodyBytes.
     size_t maxBodyBytes = 0;
 };
 

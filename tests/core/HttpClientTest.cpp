@@ -257,8 +257,29 @@ TEST_F(HttpClientTest, ThrowingCallbackIsLoggedAndNotCalledAgain) {
 }
 
 TEST_F(HttpClientTest, ResetRestoresTheDefaultLimits) {
-    client().setLimits({100ms, 200ms});
+    client().setLimits({100ms, 200ms, 10});
     eng().reset();
     EXPECT_EQ(client().limits().postConnect, 5000ms);
     EXPECT_EQ(client().limits().total, engine::HttpTransport::kDefaultTotalTimeout);
+    EXPECT_EQ(client().limits().replyBytes, HttpClient::kMaxReplyBytes);
+}
+
+TEST_F(HttpClientTest, AReplyAboveFourMebibytesFailsWithOneLineNamingTheLimit) {
+    // The transport alone would take 32 MiB; no reply of the game comes near 4.
+    ASSERT_EQ(HttpClient::kMaxReplyBytes, size_t(4) << 20);
+    for (size_t size : {HttpClient::kMaxReplyBytes, HttpClient::kMaxReplyBytes + 1}) {
+        SCOPED_TRACE(size);
+        log.clear();
+        server.handle("/api", [size](const LoopbackServer::Request&, httplib::Response& res) {
+            res.set_content(std::string(size, 'x'), "text/plain");
+        });
+        Calls calls;
+        client().post(server.url("api"), {}, engine::Owner::none(), calls.callback());
+        finish(calls);
+        const bool taken = size == HttpClient::kMaxReplyBytes;
+        EXPECT_EQ(calls.list[0].first, taken);
+        EXPECT_EQ(calls.list[0].second.size(), taken ? size : 0u);
+        EXPECT_EQ(log.count("response body larger than the limit of 4194304 bytes"), taken ? 0u : 1u)
+            << log.all();
+    }
 }

@@ -187,6 +187,46 @@ TEST_F(HttpTransportTest, ServerThatHoldsItsAnswerPastTheTotalLimitTimesOut) {
     server.release();
 }
 
+TEST_F(HttpTransportTest, ABodyAboveTheRequestsLimitEndsAsAnErrorNamingTheLimit) {
+    struct Case {
+        const char* name;
+        size_t size;
+        bool announced;  // with a Content-Length, else sent in chunks
+        HttpState expected;
+    };
+    const Case cases[] = {
+        {"at the limit", 1000, true, HttpState::Completed},
+        {"at the limit, in chunks", 1000, false, HttpState::Completed},
+        {"one byte more", 1001, true, HttpState::Error},
+        {"one byte more, in chunks", 1001, false, HttpState::Error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.handle("/big", [c](const LoopbackServer::Request&, httplib::Response& res) {
+            const std::string body(c.size, 'x');
+            if (c.announced) return res.set_content(body, "text/plain");
+            res.set_chunked_content_provider("text/plain", [body](size_t, httplib::DataSink& sink) {
+                for (size_t at = 0; at < body.size(); at += 100)
+                    sink.write(body.data() + at, std::min<size_t>(100, body.size() - at));
+                sink.done();
+                return true;
+            });
+        });
+        HttpRequest r = formRequest(server.url("big"), {});
+        r.maxBodyBytes = 1000;
+        Outcome o;
+        http().post(r, engine::Owner::none(), o.completion());
+        finish(o);
+        EXPECT_EQ(o.calls[0].state, c.expected) << o.calls[0].detail;
+        if (c.expected == HttpState::Completed) {
+            EXPECT_EQ(o.calls[0].body.size(), c.size);
+        } else {
+            EXPECT_EQ(o.calls[0].body, "");
+            EXPECT_EQ(o.calls[0].detail, "response body larger than the limit of 1000 bytes");
+        }
+    }
+}
+
 TEST_F(HttpTransportTest, AddressThatIsNotAnAbsoluteHttpUrlIsRefusedWithNothingSent) {
     const std::string port = std::to_string(server.port());
     const std::string bad[] = {
