@@ -196,8 +196,19 @@ GameObject* GameObject::find(std::string_view path) const {
 }
 
 std::string GameObject::path() const {
-    std::string p = name_;
-    for (const GameObject* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+    // Gathered leaf to root, then written root to leaf, so the cost is the path's length.
+    std::vector<const std::string*> names;
+    size_t length = 0;
+    for (const GameObject* o = this; o; o = o->parent_) {
+        names.push_back(&o->name_);
+        length += o->name_.size() + 1;
+    }
+    std::string p;
+    p.reserve(length);
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!p.empty() || it != names.rbegin()) p += '/';
+        p += **it;
+    }
     return p;
 }
 

@@ -11,10 +11,15 @@
 namespace engine {
 namespace {
 
+// Objects nested deeper than this are skipped, so that building (and later waking and
+// destroying) a tree never recurses without bound. A parsed template cannot reach it
+// (kMaxJsonDepth allows half as many objects); a tree built in code could.
+constexpr int kMaxObjectDepth = kMaxJsonDepth / 2;
+
 struct PendingFields {
     std::shared_ptr<Component> component;
     const Json* fields;
-    std::string where;
+    const GameObject* object;  // alive while the template is built
 };
 
 class Builder {
@@ -22,18 +27,21 @@ class Builder {
     explicit Builder(const std::string& source) : source_(source) {}
 
     // Makes the object of `node` (under `parent`, or as a scene root) and its subtree.
-    GameObject::Ptr object(const Json& node, GameObject* parent, const std::string& defaultName) {
+    // An object's path is only made for a complaint: making it for every object would cost
+    // time in the square of the nesting depth.
+    GameObject::Ptr object(const Json& node, GameObject* parent, const std::string& defaultName,
+                           int depth = 1) {
         std::string name = defaultName;
         if (auto it = node.find("name"); it != node.end()) {
             if (it->is_string())
                 name = it->get<std::string>();
             else
-                complain(defaultName, "name must be a text");
+                complain(parent ? parent->path() + "/" + defaultName : defaultName, "name must be a text");
         }
         auto obj = GameObject::create(name, parent);
         // The root stays inactive until every component exists and has its fields.
         if (!parent) obj->setActive(false);
-        const std::string where = obj->path();
+        const GameObject& where = *obj;
         for (auto& [key, value] : node.items()) {
             if (key == "name" || key == "components" || key == "children") continue;
             if (key == "active") {
@@ -62,13 +70,16 @@ class Builder {
         if (auto it = node.find("children"); it != node.end()) {
             if (!it->is_array()) {
                 complain(where, "children must be an array");
+            } else if (depth >= kMaxObjectDepth && !it->empty()) {
+                complain(where, "children nested deeper than " + std::to_string(kMaxObjectDepth) +
+                                    " objects are skipped");
             } else {
                 for (auto& child : *it) {
                     if (!child.is_object()) {
                         complain(where, "a child must be an object");
                         continue;
                     }
-                    object(child, obj.get(), "GameObject");
+                    object(child, obj.get(), "GameObject", depth + 1);
                 }
             }
         }
@@ -83,14 +94,14 @@ class Builder {
         auto& registry = ComponentRegistry::instance();
         for (auto& p : pending_) {
             if (!p.fields->is_object()) {
-                complain(p.where, "fields of " + registry.nameOf(*p.component) + " must be an object");
+                complain(*p.object, "fields of " + registry.nameOf(*p.component) + " must be an object");
                 continue;
             }
             // The registry logs each field it could not set; this line says where it was.
             const int set = registry.setFields(*p.component, *p.fields, ctx);
             if (size_t(set) != p.fields->size())
-                complain(p.where, std::to_string(p.fields->size() - size_t(set)) + " field(s) of " +
-                                      registry.nameOf(*p.component) + " not set");
+                complain(*p.object, std::to_string(p.fields->size() - size_t(set)) + " field(s) of " +
+                                        registry.nameOf(*p.component) + " not set");
         }
     }
 
@@ -101,8 +112,9 @@ class Builder {
     void complain(const std::string& where, const std::string& what) const {
         log::error("template " + source_ + ", " + where + ": " + what);
     }
+    void complain(const GameObject& where, const std::string& what) const { complain(where.path(), what); }
 
-    void vec3(const Json& v, Vec3& out, const std::string& where, const std::string& key) {
+    void vec3(const Json& v, Vec3& out, const GameObject& where, const std::string& key) {
         std::string e;
         if (auto r = detail::decodeVec3(v, e))
             out = *r;
@@ -110,7 +122,7 @@ class Builder {
             complain(where, key + ": " + e);
     }
 
-    void rect(GameObject& obj, const Json& v, const std::string& where) {
+    void rect(GameObject& obj, const Json& v, const GameObject& where) {
         if (!v.is_object()) return complain(where, "rect must be an object");
         Transform& t = obj.transform();
         for (auto& [key, value] : v.items()) {
@@ -132,7 +144,7 @@ class Builder {
         }
     }
 
-    void components(GameObject& obj, const Json& list, const std::string& where) {
+    void components(GameObject& obj, const Json& list, const GameObject& where) {
         if (!list.is_array()) return complain(where, "components must be an array");
         auto& registry = ComponentRegistry::instance();
         for (auto& entry : list) {
@@ -151,7 +163,7 @@ class Builder {
             auto c = registry.create(typeName);
             if (!c) continue;
             obj.addComponentInstance(c);
-            if (auto f = entry.find("fields"); f != entry.end()) pending_.push_back({c, &*f, where});
+            if (auto f = entry.find("fields"); f != entry.end()) pending_.push_back({c, &*f, &obj});
         }
     }
 

@@ -258,3 +258,62 @@ TEST_F(TemplateTest, PiecesInATreeTooDeepToExpandAreSkippedAndTheTreeStillBuilds
     EXPECT_TRUE(log.containsError("too deep to build its pieces")) << log.all();
     EXPECT_FALSE(log.containsError("no piece")) << "nothing was looked up";
 }
+
+namespace {
+
+// A chain of `depth` objects named o1, o2, ..., each the only child of the one before; the
+// last carries `last` as an extra member.
+std::string chain(int depth, const std::string& last = "") {
+    std::string text;
+    for (int i = 1; i <= depth; ++i) {
+        text += R"({"name":"o)" + std::to_string(i) + "\"";
+        if (i == depth && !last.empty()) text += "," + last;
+        if (i < depth) text += R"(,"children":[)";
+    }
+    for (int i = 1; i <= depth; ++i) text += i == 1 ? "}" : "]}";
+    return text;
+}
+
+std::string chainPath(int depth) {
+    std::string path;
+    for (int i = 2; i <= depth; ++i) path += (i > 2 ? "/o" : "o") + std::to_string(i);
+    return path;
+}
+
+}  // namespace
+
+TEST_F(TemplateTest, DeepTemplatesLoadToTheLimitAndBeyondItFailWithOneLine) {
+    TempAssets assets;
+    assets.write("Windows/Test/Deep.json", chain(60, R"("colour":1)"));
+    // Once took seconds (every object's path made afresh from the root) and, deeper still,
+    // overflowed the stack.
+    assets.write("Windows/Test/TooDeep.json", chain(2500));
+
+    std::string why;
+    auto deep = Template::instantiate("Windows/Test/Deep", why);
+    ASSERT_TRUE(deep.root) << why;
+    EXPECT_NE(deep.root->find(chainPath(60)), nullptr);
+    EXPECT_EQ(log.count("o1/" + chainPath(60) + ": unknown key colour"), 1u)
+        << "a complaint names the whole path";
+
+    log.clear();
+    auto tooDeep = Template::instantiate("Windows/Test/TooDeep", why);
+    EXPECT_FALSE(tooDeep.root);
+    EXPECT_EQ(log.count("nested deeper than 128 levels"), 1u) << log.all();
+}
+
+TEST_F(TemplateTest, ATreeMadeInCodeIsBuiltSixtyFourObjectsDeepAtMost) {
+    // Built without text, so no parse bounds it: the builder bounds itself.
+    Json tree = Json::object();
+    Json* at = &tree;
+    for (int i = 1; i <= 2500; ++i) {
+        (*at)["name"] = "o" + std::to_string(i);
+        at = &(*at)["children"].emplace_back(Json::object());
+    }
+    auto made = Template::build(tree, "Windows/Test/Code", error);
+    ASSERT_TRUE(made.root);
+    EXPECT_NE(made.root->find(chainPath(64)), nullptr);
+    EXPECT_EQ(made.root->find(chainPath(65)), nullptr);
+    EXPECT_EQ(log.count("children nested deeper than 64 objects are skipped"), 1u) << log.all();
+    GameObject::destroyImmediate(made.root.get());
+}
