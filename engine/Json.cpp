@@ -36,8 +36,10 @@ Json parseJson(std::string_view text, std::string* why) {
     } catch (const Json::parse_error& e) {
         // e.what() quotes the text near the error: not for a log.
         if (why) *why = "syntax error at byte " + std::to_string(e.byte);
-        return Json(Json::value_t::discarded);
+    } catch (const Json::out_of_range&) {
+        if (why) *why = "a number beyond the range of a double";
     }
+    return Json(Json::value_t::discarded);
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ inline constexpr int kMaxJsonDepth = 128;
 
 // Parses `text` as one JSON document. On failure gives a discarded value (is_discarded())
 // and, when `why` is given, sets it to the reason ("nested deeper than 128 levels", "syntax
-// error at byte 17"). The reason never quotes the text, so it can be logged as it is.
+// error at byte 17", "a number beyond the range of a double"). The reason never quotes the
+// text, so it can be logged as it is.
 Json parseJson(std::string_view text, std::string* why = nullptr);
 
 // How deeply arrays and objects nest in `text`, counted over brackets outside strings (for

@@ -32,6 +32,10 @@ TEST(Json, ParsesNestingUpToTheLimitAndRefusesDeeperWithAReason) {
         {"", false, "syntax error at byte 1"},
         {"[1] [2]", false, "syntax error at byte 5"},
         {"[\"\xff\"]", false, "syntax error at byte 3"},
+        // Found by the fuzz targets: the library throws another kind of error for these.
+        {"[1e999]", false, "a number beyond the range of a double"},
+        {"{\"a\":-1e999}", false, "a number beyond the range of a double"},
+        {"[1e308, 99999999999999999999999]", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
