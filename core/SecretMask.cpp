@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -254,24 +255,36 @@ bool isSecretFormName(std::string_view raw) {
 std::string maskText(std::string_view s, int level);
 
 // One text being masked: copies the input to `out`, replacing what must not be shown.
+//
+// The text need not be JSON, so which quotes open strings and which close them is not known.
+// Every quote that is not escaped (not after an odd run of backslashes) is taken as both: a
+// JSON parser starting anywhere in the text can only read a string from one such quote to the
+// next. So each span between two such quotes is checked as a member name (then the value
+// after its colon is masked) and, when it is no secret name, read again as a text of its own
+// (a string that holds JSON or a form). A text without quotes is read for form pairs.
 class Masker {
   public:
     Masker(std::string_view s, int level) : s_(s), level_(level) {}
 
     std::string run() {
-        size_t runStart = 0;  // where the form name that a "=" would end begins
-        size_t i = 0;
-        while (i < s_.size()) {
-            const char c = s_[i];
-            if (c == '"') {
-                i = string(i);
-                runStart = i;
-            } else if (c == '=') {
-                i = formPair(runStart, i);
-                runStart = i;
-            } else {
-                if (!isFormNameChar(c)) runStart = i + 1;
-                ++i;
+        for (size_t i = 0, backslashes = 0; i < s_.size(); ++i) {
+            if (s_[i] == '"' && backslashes % 2 == 0) quotes_.push_back(i);
+            backslashes = s_[i] == '\\' ? backslashes + 1 : 0;
+        }
+        if (quotes_.empty()) {
+            formPairs();
+        } else {
+            size_t pos = 0;  // what lies before is done
+            for (size_t k = 0; k <= quotes_.size(); ++k) {
+                const size_t q = k < quotes_.size() ? quotes_[k] : s_.size();
+                if (q < pos) continue;
+                if (q > pos) span(pos, q);  // text up to this quote
+                if (k == quotes_.size()) break;
+                pos = q + 1;
+                const size_t end = k + 1 < quotes_.size() ? quotes_[k + 1] : s_.size();
+                if (k + 1 < quotes_.size() && isSecretJsonName(s_.substr(pos, end - pos))) {
+                    if (size_t after = secretValue(end + 1, k + 2); after > 0) pos = after;
+                }
             }
         }
         if (copied_ == 0) return std::string(s_);
@@ -287,27 +300,20 @@ class Masker {
         copied_ = resume;
     }
 
-    // A JSON string opening at `quote`: a member name (the value of a secret one masked) or
-    // a value, which may carry JSON or a form of its own. Returns where scanning goes on.
-    size_t string(size_t quote) {
-        const size_t end = stringEnd(s_, quote + 1);
-        const std::string_view raw = s_.substr(quote + 1, end - quote - 1);
-        const size_t after = std::min(end + 1, s_.size());
-        const size_t colon = skipBlanks(s_, after);
-        if (colon < s_.size() && s_[colon] == ':' && isSecretJsonName(raw)) return secretValue(colon + 1);
-        nested(quote, raw, end, after);
-        return after;
-    }
-
-    // Masks the JSON value after a secret member's colon.
-    size_t secretValue(size_t pos) {
-        const size_t v = skipBlanks(s_, pos);
-        if (v >= s_.size()) return v;
+    // After a secret member's name (its closing quote just before `pos`): blanks, a colon,
+    // then its value, which is masked. `next` is the index of the first quote after the name.
+    // Returns where the text goes on after the value; 0 when no colon and value follow.
+    size_t secretValue(size_t pos, size_t next) {
+        size_t v = skipBlanks(s_, pos);
+        if (v >= s_.size() || s_[v] != ':') return 0;
+        v = skipBlanks(s_, v + 1);
+        if (v >= s_.size()) return 0;
         const char c = s_[v];
         if (c == '"') {
-            const size_t end = stringEnd(s_, v + 1);
+            if (next >= quotes_.size() || quotes_[next] != v) return 0;
+            const size_t end = next + 1 < quotes_.size() ? quotes_[next + 1] : s_.size();
             if (end > v + 1) replace(v + 1, SecretMask::kMask, end);  // empty stays empty
-            return std::min(end + 1, s_.size());
+            return end;
         }
         size_t end = v;
         if (c == '{' || c == '[') {
@@ -320,25 +326,37 @@ class Masker {
             ++end;
             while (end < s_.size() && s_[end] != '\0' && std::strchr("0123456789+-.eE", s_[end])) ++end;
         }
-        if (end == v) return v;  // null, or no value: nothing to hide
+        if (end == v) return 0;  // null, or no value: nothing to hide
         replace(v, "\"" + std::string(SecretMask::kMask) + "\"", end);
         return end;
     }
 
-    // A string's content may hold JSON or a form: it is masked as a text of its own, and
-    // written back encoded when that changed it. Without a backslash (no quote inside) or an
-    // "=" there is nothing in it to mask.
-    void nested(size_t quote, std::string_view raw, size_t end, size_t after) {
+    // The text from `start` to `end` (no quote inside) may be a string's content holding JSON
+    // or a form: it is masked as a text of its own, and written back encoded when that changed
+    // it. Without a backslash (so no quote once decoded) or an "=" there is nothing to mask.
+    void span(size_t start, size_t end) {
+        const std::string_view raw = s_.substr(start, end - start);
         if (raw.find_first_of("\\=") == std::string_view::npos) return;
         std::string text = decodeJsonString(raw);
         std::string masked = maskText(text, level_ + 1);
-        if (masked == text) return;
-        const std::string closing = end < s_.size() ? "\"" : "";
-        replace(quote, "\"" + encodeJsonString(masked) + closing, after);
+        if (masked != text) replace(start, encodeJsonString(masked), end);
     }
 
-    // A "=" at `eq` after the name that starts at `runStart`: a secret field's value is
-    // masked; another value that is URL-encoded may carry JSON or a form of its own.
+    // A text without quotes: form pairs. A secret field's value is masked; another value
+    // that is URL-encoded may carry JSON or a form of its own.
+    void formPairs() {
+        size_t runStart = 0;  // where the form name that a "=" would end begins
+        for (size_t i = 0; i < s_.size();) {
+            if (s_[i] == '=') {
+                i = formPair(runStart, i);
+                runStart = i;
+            } else {
+                if (!isFormNameChar(s_[i])) runStart = i + 1;
+                ++i;
+            }
+        }
+    }
+
     size_t formPair(size_t runStart, size_t eq) {
         const size_t valueStart = eq + 1;
         if (runStart == eq) return valueStart;
@@ -361,6 +379,7 @@ class Masker {
 
     std::string_view s_;
     int level_;
+    std::vector<size_t> quotes_;  // the quotes that are not escaped
     std::string out_;
     size_t copied_ = 0;
 };

@@ -64,6 +64,10 @@ TEST(SecretMask, MasksTheSecretMembersAndPairsAndLeavesTheRest) {
         {"a form pair inside a form value", "a=b=pass_key=k3y&c=1", "a=b=pass_key=***&c=1"},
         {"a row's log line", "DATA_USER=============error:{\"pass_key\":\"k3y\"}",
          "DATA_USER=============error:{\"pass_key\":\"***\"}"},
+        // Found by the reply fuzz target: a broken part turns which quotes open strings around.
+        {"a member after broken quotes", R"({"a":"x"y","id_name":"张三"})", R"({"a":"x"y","id_name":"***"})"},
+        {"a member inside what looks like a string", R"(["d-1[{"pass_key":"k3y"}]"])",
+         R"(["d-1[{"pass_key":"***"}]"])"},
         {"nothing to mask", "plain text, no secrets", "plain text, no secrets"},
         {"empty", "", ""},
     };
