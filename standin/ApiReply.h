@@ -14,7 +14,8 @@ class ApiReply {
     void error(const std::string& text);
 
     const engine::Json& rows() const { return rows_; }
-    std::string body() const { return rows_.dump(); }
+    // Texts from a form need not be UTF-8: what is not is written as U+FFFD.
+    std::string body() const { return rows_.dump(-1, ' ', false, engine::Json::error_handler_t::replace); }
 
   private:
     engine::Json rows_ = engine::Json::array();

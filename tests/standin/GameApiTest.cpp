@@ -162,6 +162,15 @@ TEST_F(StandinGameApiTest, TheSignatureAndTheRouteOfRawForms) {
          R"([{"action_key":"error_msg","action_data":"request without module and action"}])"},
         {"unknown action", "/api", signedForm(nonce, {{"module", "Nope"}, {"action", "x"}}), 200,
          R"([{"action_key":"error_msg","action_data":"unknown action \"Nope/x\""}])"},
+        // Found by the form fuzz target: a name that is no UTF-8 once made the answer 500.
+        {"a module that is no UTF-8", "/api",
+         signedForm(nonce, {{"module",
+                             "U\xc4"
+                             "er"},
+                            {"action", "x"}}),
+         200,
+         "[{\"action_key\":\"error_msg\",\"action_data\":\"unknown action \\\"U\xef\xbf\xbd"
+         "er/x\\\"\"}]"},
         {"a known action", "/api",
          signedForm(nonce, {{"module", "Test"}, {"action", "echo"}, {"spin_level", "9"}}), 200,
          R"([{"action_key":"DATA_STANDIN_ECHO","action_data":{"spin_level":"9"}}])"},
