@@ -33,7 +33,7 @@ bool isBlank(char c) {
 // Characters of a form field's name as a URL-encoded body writes it.
 bool isFormNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '%' || c == '.' || c == '-' || c == '+' || c == '~' || c == '*';
+           c == '%' || c == '.' || c == '-' || c == '+' || c == '~';
 }
 
 // Where a form value ends.
