@@ -1,0 +1,174 @@
+// A game server's reply body, through the real reply handling: the HTTP client's completion
+// of a request (HttpClient::decodeResult with status 200), the reply dispatch (ReplyHandler)
+// and the 23 models listening on the model data bus, with the windows of kOpenWindows open
+// and the model readers of kReaders run afterwards, then a second of frames.
+//
+// Properties, beyond surviving under the sanitizers:
+// - the request's completion runs exactly when every row was handled: the body is a JSON
+//   array (nested at most kMaxJsonDepth deep) of objects with a text "action_key" and an
+//   "action_data", none of them an "error_msg" row; and then exactly once;
+// - no pass key, ID name or ID number of the body, and never the signing key, stands in the
+//   log (the debug lines are on, so every reply is logged).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "core/CoreComponents.h"
+#include "core/GameConfig.h"
+#include "core/GameEnv.h"
+#include "core/GameEventManager.h"
+#include "core/HttpClient.h"
+#include "core/Settings.h"
+#include "engine/Engine.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/ads/AdSdk.h"
+#include "framework/ModelHelper.h"
+#include "framework/ModuleHelper.h"
+#include "framework/ModuleManager.h"
+#include "framework/ReplyHandler.h"
+#include "models/GameSysModel.h"
+#include "models/UserActionCountModel.h"
+#include "models/UserBuildingsModel.h"
+#include "models/UserModel.h"
+#include "models/UserSlotModel.h"
+#include "models/config/ConfigAdBottomModel.h"
+#include "models/config/ConfigAdHalfNewNativeModel.h"
+#include "models/config/ConfigModelConfigAdNormalVideoModel.h"
+#include "models/config/ConfigModelConfigAdRewardVideoModel.h"
+#include "models/config/ConfigModelConfigAdSplashModel.h"
+#include "screens/GameRoot.h"
+
+namespace {
+
+// The windows that read the models, open while a reply is handled, opened afresh for every
+// input. A screen puts its id here when it lands, so that every fuzzed reply also reaches its
+// listeners, its redraw and its fixed steps; what it does on a click goes into kReaders. (The
+// alert needs no line: the error rows open it.)
+const std::vector<WinEnum> kOpenWindows = {
+    WinEnum::Game_Ad_Test_View,  // its commands pick placements from the five ad tables
+};
+
+// Run after every reply: the models' derived rules, as the screens run them when they draw,
+// and the clicks of the open windows that read the models.
+const std::vector<std::function<void()>> kReaders = {
+    [] {
+        for (const char* command : {"1", "3", "4", "5", "7", "8", "2"})
+            GameEventManager::DispatchEvent("CLICK_TO_SHOW_AD", EventValue(std::string(command)));
+    },
+    [] { UserSlotModel::getInstance().data.LastResult(); },
+    [] { UserSlotModel::getInstance().data.EnemyStoleSeats(); },
+    [] { UserSlotModel::getInstance().hasConvertSpins(); },
+    [] { UserSlotModel::getInstance().getUpSpin(UserSlotModel::getInstance().data.use_slot_level); },
+    [] { UserSlotModel::getInstance().isShowEnemyView(); },
+    [] { UserModel::getInstance().isDailyTaskInToDay(); },
+    [] { UserModel::getInstance().isAllowLight(3); },
+    [] { UserModel::getInstance().isIdCheck(); },
+    [] { UserModel::getInstance().isEnoughGold(1000); },
+    [] { UserModel::getInstance().userShortGold(); },
+    [] {
+        auto& user = UserModel::getInstance();
+        user.getDailyInfos(user.data.daily_time_key, user.data.daily_mark);
+    },
+    [] {
+        for (const char* type : {"a", "b", "c", "d", "e"})
+            UserBuildingsModel::getInstance().getNextBuildingPirce(std::string(type), 1);
+    },
+    [] {
+        auto& counts = UserActionCountModel::getInstance();
+        for (const auto& [flag, record] : counts.datas) counts.buyCount(flag);
+    },
+    [] {
+        auto& sys = GameSysModel::getInstance();
+        sys.getTimeKey(std::string("day"));
+        sys.getTimeKey(std::string("week"));
+        sys.getTimeKey(std::string("month"));
+        sys.lastNightTimeKey();
+        sys.getTimeSecond(sys.getGameServerTime() + 3600);
+        sys.getGameCurrentServerTimeFormat();
+        sys.getTimeSecondInNextWeek();
+    },
+    [] { ConfigModelConfigAdSplashModel::getInstance().roundAd(); },
+    [] { ConfigAdHalfNewNativeModel::getInstance().roundAd(); },
+    [] { ConfigAdBottomModel::getInstance().roundAd(); },
+    [] { ConfigModelConfigAdNormalVideoModel::getInstance().roundAd(); },
+    [] { ConfigModelConfigAdRewardVideoModel::getInstance().roundAd(); },
+};
+
+constexpr const char* kUrl = "http://127.0.0.1:9/api";
+
+// Whether the completion must run for this body, read apart from the reply handling.
+bool everyRowHandled(std::string_view body) {
+    const engine::Json rows = fuzz::oracleParse(body);
+    if (!rows.is_array()) return false;
+    for (const auto& row : rows) {
+        if (!row.is_object()) return false;
+        const auto key = row.find("action_key");
+        if (key == row.end() || !key->is_string() || !row.contains("action_data")) return false;
+        if (*key == "error_msg") return false;
+    }
+    return true;
+}
+
+// Handles one body as a finished request; gives how often the completion ran.
+int handle(std::string_view body) {
+    // A reset starts every model over and empties the buses and the request context, so no
+    // input depends on another; the models are made again, each subscribing to its key.
+    engine::Engine::instance().reset();
+    ModelHelper::getInstance().initModelBase(
+        "http://127.0.0.1:9/", HttpFields{}, [] {}, [] {}, [](const std::string&, const engine::Json&) {});
+    ModelHelper::getInstance().initModeListen();
+    engine::ads::AdSdk::instance().init("5001121");  // a reset forgets it
+    engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
+    ModuleHelper::getInstance().initModule();
+    for (WinEnum id : kOpenWindows) ModuleManager::OpenModule(id);
+    engine::Engine::instance().runFrame(0.02);
+
+    int completions = 0;
+    ReplyHandler reply({}, {engine::Owner::none(), [&completions] { ++completions; }});
+    reply.url = kUrl;
+    engine::HttpResponse response;
+    response.state = engine::HttpState::Completed;
+    response.status = 200;
+    response.body = std::string(body);
+    HttpClient::getInstance().decodeResult(response, reply, kUrl);
+    for (const auto& read : kReaders) engine::Engine::guarded("reader", read);
+    engine::Engine::instance().advance(0.6);  // the ads load in 0.5 s, then show
+    return completions;
+}
+
+std::string baselineLog;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::log::setStderrEnabled(false);
+    Settings::current().sign_key = fuzz::kSignKey;
+    Settings::current().sign_suffix = fuzz::kSignSuffix;
+    GameConfig::isDebug = true;
+    registerCoreComponents();
+    GameRoot::install();
+    // The lines that harmless replies give, to tell a leak from a chance match.
+    engine::log::Capture log;
+    for (const char* body : {"[]", "<html>", "{}", R"([{"action_key":"DATA_USER","action_data":[1]}])",
+                             R"([{"action_key":"command_key","action_data":1}])",
+                             R"([{"action_key":"error_msg","action_data":"x"}])", "[1]"})
+        handle(body);
+    baselineLog = log.all();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view body = fuzz::asText(data, size);
+    fuzz::setInput(body);
+    engine::log::Capture log;
+    const int completions = handle(body);
+    const bool expected = everyRowHandled(body);
+    fuzz::check(completions == (expected ? 1 : 0), "the completion ran " + std::to_string(completions) +
+                                                       " times; expected " + (expected ? "1" : "0"));
+    fuzz::expectNoSecretLogged(body, log, baselineLog);
+    fuzz::expectNoSigningKeyLogged(body, log);
+    return 0;
+}
