@@ -75,7 +75,6 @@ class JsonObjectMap : public detail::JsonHashMap<Key, T, Allocator> {
 
     using Base::Base;
     JsonObjectMap() = default;
-    explicit JsonObjectMap(const Allocator&) {}
 
     iterator begin() { return Base::begin(); }
     iterator end() { return Base::end(); }
