@@ -6,11 +6,14 @@
 //
 // JSON members named "pass_key", "id_name", "id_number" or "platform_uid" get their value
 // replaced by "***", also inside a JSON document carried as a string value
-// ({"a":"{\"pass_key\":\"x\"}"}).
-// Form pairs (name=value, as in a URL-encoded body) of those names and of the request
-// signature's "server_time" and "server_imei" get the same. Empty values and JSON null stay
-// as they are: they hide nothing and tell a reader that the field is unset. The text needs
-// not be valid JSON; what does not look like one of those members or pairs is left alone.
+// ({"a":"{\"pass_key\":\"x\"}"}) or URL-encoded in a form value. Form pairs (name=value, as
+// in a URL-encoded body) of those names and of the request signature's "server_time" and
+// "server_imei" get the same. Names are compared as the parsers read them: JSON escapes
+// ("pass\u005fkey") and percent escapes ("pass%5Fkey") decoded. Empty values and JSON null
+// stay as they are: they hide nothing and tell a reader that the field is unset. The text
+// needs not be valid JSON; what does not look like one of those members or pairs is left
+// alone. The cost is linear in the text's size (texts inside texts are read eight levels
+// deep, and deeper ones masked whole).
 #include <string>
 #include <string_view>
 
