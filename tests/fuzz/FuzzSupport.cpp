@@ -21,7 +21,7 @@ std::string& currentInput() {
 }
 
 bool isSecretName(std::string_view name) {
-    return name == "pass_key" || name == "id_name" || name == "id_number";
+    return name == "pass_key" || name == "id_name" || name == "id_number" || name == "platform_uid";
 }
 
 size_t occurrences(std::string_view text, std::string_view part) {

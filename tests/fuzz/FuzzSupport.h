@@ -28,7 +28,7 @@ inline void check(bool ok, std::string_view why) {
 // The input of the run, for the message of a failure.
 void setInput(std::string_view input);
 
-// The values of "pass_key", "id_name" and "id_number" in the input: JSON members (at any
+// The values of "pass_key", "id_name", "id_number" and "platform_uid" in the input: JSON members (at any
 // depth, in texts that hold JSON too) and form pairs inside texts, as decoded texts; numbers
 // in their JSON form. Values shorter than kMinSecret are left out: short ones turn up in
 // any log by chance.

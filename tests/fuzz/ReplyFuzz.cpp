@@ -1,13 +1,13 @@
 // A game server's reply body, through the real reply handling: the HTTP client's completion
 // of a request (HttpClient::decodeResult with status 200), the reply dispatch (ReplyHandler)
-// and the 23 models listening on the model data bus, with the windows of kOpenWindows open
-// and the model readers of kReaders run afterwards, then a second of frames.
+// and the 23 models listening on the model data bus; then the windows of kOpenWindows opened
+// on what it left, the readers of kReaders run, and 0.6 s of frames.
 //
 // Properties, beyond surviving under the sanitizers:
 // - the request's completion runs exactly when every row was handled: the body is a JSON
 //   array (nested at most kMaxJsonDepth deep) of objects with a text "action_key" and an
 //   "action_data", none of them an "error_msg" row; and then exactly once;
-// - no pass key, ID name or ID number of the body, and never the signing key, stands in the
+// - no pass key, ID name or number or platform id of the body, and never the signing key, stands in the
 //   log (the debug lines are on, so every reply is logged).
 #include <cstdint>
 #include <functional>
@@ -43,12 +43,14 @@
 
 namespace {
 
-// The windows that read the models, open while a reply is handled, opened afresh for every
-// input. A screen puts its id here when it lands, so that every fuzzed reply also reaches its
-// listeners, its redraw and its fixed steps; what it does on a click goes into kReaders. (The
-// alert needs no line: the error rows open it.)
+// The windows that read the models, opened once a reply has been applied (as the game opens
+// them on what the last replies left) and run for the frames after it. A screen puts its id
+// here when it lands, so that every fuzzed reply also reaches its drawing, its listeners and
+// its fixed steps; what it does on a click goes into kReaders. (The alert needs no line: the
+// error rows open it.)
 const std::vector<WinEnum> kOpenWindows = {
-    WinEnum::Game_Ad_Test_View,  // its commands pick placements from the five ad tables
+    WinEnum::Game_Reconvert_spin_View,  // the spins to reconvert, from the spin models and CONFIG_GAME
+    WinEnum::Game_Ad_Test_View,         // its commands pick placements from the five ad tables
 };
 
 // Run after every reply: the models' derived rules, as the screens run them when they draw,
@@ -123,7 +125,6 @@ int handle(std::string_view body) {
     engine::ads::AdSdk::instance().init("5001121");  // a reset forgets it
     engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
     ModuleHelper::getInstance().initModule();
-    for (WinEnum id : kOpenWindows) ModuleManager::OpenModule(id);
     engine::Engine::instance().runFrame(0.02);
 
     int completions = 0;
@@ -134,6 +135,8 @@ int handle(std::string_view body) {
     response.status = 200;
     response.body = std::string(body);
     HttpClient::getInstance().decodeResult(response, reply, kUrl);
+    for (WinEnum id : kOpenWindows) engine::Engine::guarded("open", [id] { ModuleManager::OpenModule(id); });
+    engine::Engine::instance().runFrame(0.02);
     for (const auto& read : kReaders) engine::Engine::guarded("reader", read);
     engine::Engine::instance().advance(0.6);  // the ads load in 0.5 s, then show
     return completions;

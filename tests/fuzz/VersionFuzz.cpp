@@ -5,8 +5,9 @@
 // Properties, beyond surviving under the sanitizers:
 // - "UPDATE_VERSION_CONFIG_FINISH" is raised at most once, and exactly when the game part
 //   was launched; then the reply was a JSON object (nested at most kMaxJsonDepth deep);
-// - a launched bootstrap goes 3 s later; one that did not launch stays, its bar full;
-// - no pass key, ID name or ID number of the reply, and never the signing key, stands in
+// - a launched bootstrap goes 3 s later; one that did not launch stays, its bar full (after a
+//   launch, the agreement window shows both agreements of the reply);
+// - no pass key, ID name or number or platform id of the reply, and never the signing key, stands in
 //   the log.
 #include <chrono>
 #include <cstdint>
@@ -24,6 +25,10 @@
 #include "engine/Launcher.h"
 #include "engine/Preferences.h"
 #include "engine/http/HttpTransport.h"
+#include "framework/ModuleHelper.h"
+#include "framework/ModuleManager.h"
+#include "screens/GameRoot.h"
+#include "screens/GameXYView.h"
 
 namespace {
 
@@ -65,6 +70,17 @@ Outcome start(std::string_view reply) {
     out.launched = engine::Launcher::instance().launched();
     eng.advance(3.5);
     out.bootstrapLeft = eng.findRoot("Bootstrap") != nullptr;
+    // The agreements of the reply reach the screen in the agreement window, as the login
+    // window opens it.
+    if (out.launched) {
+        ModuleHelper::getInstance().initModule();
+        for (const char* agreement : {"yhxy", "ysxy"}) {
+            ModuleManager::OpenModule(WinEnum::Game_Public_XYView);
+            if (auto xy = ModuleManager::GetWindow<GameXYView>(WinEnum::Game_Public_XYView))
+                xy->setXy(agreement);
+            eng.advance(0.1);
+        }
+    }
     return out;
 }
 
@@ -77,6 +93,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Settings::current().version_url = server().url("?version=");
     engine::Preferences::instance().open(fuzz::scratchDir() + "/prefs");
     registerCoreComponents();
+    GameRoot::install();
     engine::log::Capture log;
     for (const char* reply : {"{}", "[]", "<html>", R"({"Code":"x"})", R"({"Msg":null,"x":1})"}) start(reply);
     baselineLog = log.all();
