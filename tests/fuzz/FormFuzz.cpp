@@ -10,7 +10,9 @@
 //
 // Properties, beyond surviving under the sanitizers:
 // - an unsigned request is answered 403; a signed one 200 (a multipart body may also be
-//   refused by the library as a bad request, 400), never 500;
+//   refused by the library as a bad request, 400), never 500. Signed means that the stand-in
+//   read the signature as the target sent it: in a multipart body the input may run on in
+//   the value of the last part the target wrote, and a signature so lengthened is refused;
 // - a 200 answer is a JSON array of rows {"action_key": text, "action_data": value};
 // - an ID number sent in the form is never answered in the clear (as an "id_number" member).
 #include <httplib.h>
@@ -51,12 +53,16 @@ struct Exchange {
     int status = 0;
     std::string body;
     std::string formIdNumber;  // the form's "id_number" as the stand-in read it
+    std::string formNonce;     // its "server_time" and "server_imei"
+    std::string formSignature;
 };
 
 struct Standin {
     std::unique_ptr<standin::Server> server;
     BufferServer http;
     std::string idNumber;
+    std::string nonce;
+    std::string signature;
 
     Standin() {
         standin::Options options;
@@ -66,7 +72,10 @@ struct Standin {
         server = standin::Server::create(options, error);
         if (!server) fuzz::fail("the stand-in does not start: " + error);
         http.Post("/api", [this](const httplib::Request& req, httplib::Response& res) {
-            idNumber = standin::ApiForm::parse(req).text("id_number");
+            const standin::ApiForm form = standin::ApiForm::parse(req);
+            idNumber = form.text("id_number");
+            nonce = form.text("server_time");
+            signature = form.text("server_imei");
             server->api().serve(req, res);
         });
     }
@@ -75,11 +84,15 @@ struct Standin {
         const std::string raw = "POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + contentType +
                                 "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
         idNumber.clear();
+        nonce.clear();
+        signature.clear();
         const std::string answer = http.exchange(raw);
         Exchange out;
         if (answer.rfind("HTTP/1.1 ", 0) == 0) out.status = std::atoi(answer.c_str() + 9);
         if (auto at = answer.find("\r\n\r\n"); at != std::string::npos) out.body = answer.substr(at + 4);
         out.formIdNumber = idNumber;
+        out.formNonce = nonce;
+        out.formSignature = signature;
         return out;
     }
 };
@@ -145,10 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Standin s;
     std::vector<std::pair<std::string, std::string>> first;
+    const std::string signature = RequestBuilder::signature(fuzz::kSignKey, fuzz::kSignSuffix, kNonce);
     if (signed_) {
         first.emplace_back("server_time", kNonce);
-        first.emplace_back("server_imei",
-                           RequestBuilder::signature(fuzz::kSignKey, fuzz::kSignSuffix, kNonce));
+        first.emplace_back("server_imei", signature);
     }
     if (player) {
         auto [id, key] = login(s);
@@ -165,6 +178,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!signed_) {
         fuzz::check(e.status == 403 || (multipart && e.status == 400),
                     "an unsigned request got " + std::to_string(e.status));
+        return 0;
+    }
+    const bool arrivedSigned = e.formNonce == kNonce && e.formSignature == signature;
+    if (multipart && !arrivedSigned) {
+        fuzz::check(e.status == 403 || e.status == 400,
+                    "a request whose signature the input changed got " + std::to_string(e.status));
         return 0;
     }
     fuzz::check(e.status == 200 || (multipart && e.status == 400),

@@ -153,6 +153,16 @@ TEST_F(StandinGameApiTest, TheSignatureAndTheRouteOfRawForms) {
           {"server_imei", lower(expectedSignature(nonce))}},
          403,
          "bad signature"},
+        // Found by the form fuzz target: a multipart body whose last part ran on after the
+        // signature; only the whole text counts.
+        {"a signature with more after it",
+         "/api",
+         {{"module", "Test"},
+          {"action", "echo"},
+          {"server_time", nonce},
+          {"server_imei", expectedSignature(nonce) + "\r\nu-f-\x03ick_make"}},
+         403,
+         "bad signature"},
         {"signed in the query only",
          "/api?server_time=" + nonce + "&server_imei=" + expectedSignature(nonce),
          {{"module", "Test"}, {"action", "echo"}},
