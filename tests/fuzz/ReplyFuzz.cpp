@@ -49,6 +49,7 @@ namespace {
 // its fixed steps; what it does on a click goes into kReaders. (The alert needs no line: the
 // error rows open it.)
 const std::vector<WinEnum> kOpenWindows = {
+    WinEnum::Game_Main_View,            // reels, spins, spin level, wheel time; opens what they call for
     WinEnum::Game_Reconvert_spin_View,  // the spins to reconvert, from the spin models and CONFIG_GAME
     WinEnum::Game_Ad_Test_View,         // its commands pick placements from the five ad tables
 };
@@ -56,6 +57,8 @@ const std::vector<WinEnum> kOpenWindows = {
 // Run after every reply: the models' derived rules, as the screens run them when they draw,
 // and the clicks of the open windows that read the models.
 const std::vector<std::function<void()>> kReaders = {
+    [] { GameEventManager::DispatchEvent("UPDATE_USER_INFO"); },        // the main window's counters
+    [] { GameEventManager::DispatchEvent("CLICK_TO_UP_SPIN_LEVEL"); },  // its spin level button
     [] {
         for (const char* command : {"1", "3", "4", "5", "7", "8", "2"})
             GameEventManager::DispatchEvent("CLICK_TO_SHOW_AD", EventValue(std::string(command)));
