@@ -28,10 +28,10 @@ inline void check(bool ok, std::string_view why) {
 // The input of the run, for the message of a failure.
 void setInput(std::string_view input);
 
-// The values of "pass_key", "id_name", "id_number" and "platform_uid" in the input: JSON members (at any
-// depth, in texts that hold JSON too) and form pairs inside texts, as decoded texts; numbers
-// in their JSON form. Values shorter than kMinSecret are left out: short ones turn up in
-// any log by chance.
+// The values of "pass_key", "id_name", "id_number" and "platform_uid" in the input: JSON
+// members (at any depth, in texts that hold JSON too) and form pairs inside texts, as decoded
+// texts; numbers in their JSON form. Values shorter than kMinSecret are left out: short ones
+// turn up in any log by chance.
 inline constexpr size_t kMinSecret = 6;
 std::vector<std::string> secretValues(std::string_view input);
 

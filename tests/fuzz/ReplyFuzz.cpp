@@ -7,8 +7,8 @@
 // - the request's completion runs exactly when every row was handled: the body is a JSON
 //   array (nested at most kMaxJsonDepth deep) of objects with a text "action_key" and an
 //   "action_data", none of them an "error_msg" row; and then exactly once;
-// - no pass key, ID name or number or platform id of the body, and never the signing key, stands in the
-//   log (the debug lines are on, so every reply is logged).
+// - no pass key, ID name or number or platform id of the body, and never the signing key,
+//   stands in the log (the debug lines are on, so every reply is logged).
 #include <cstdint>
 #include <functional>
 #include <string>

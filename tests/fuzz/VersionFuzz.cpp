@@ -7,8 +7,8 @@
 //   was launched; then the reply was a JSON object (nested at most kMaxJsonDepth deep);
 // - a launched bootstrap goes 3 s later; one that did not launch stays, its bar full (after a
 //   launch, the agreement window shows both agreements of the reply);
-// - no pass key, ID name or number or platform id of the reply, and never the signing key, stands in
-//   the log.
+// - no pass key, ID name or number or platform id of the reply, and never the signing key,
+//   stands in the log.
 #include <chrono>
 #include <cstdint>
 #include <string>
