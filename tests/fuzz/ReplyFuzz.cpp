@@ -39,7 +39,9 @@
 #include "models/config/ConfigModelConfigAdNormalVideoModel.h"
 #include "models/config/ConfigModelConfigAdRewardVideoModel.h"
 #include "models/config/ConfigModelConfigAdSplashModel.h"
+#include "screens/DailyCheckInView.h"
 #include "screens/GameRoot.h"
+#include "screens/RankView.h"
 
 namespace {
 
@@ -52,6 +54,9 @@ const std::vector<WinEnum> kOpenWindows = {
     WinEnum::Game_Main_View,            // reels, spins, spin level, wheel time; opens what they call for
     WinEnum::Game_Reconvert_spin_View,  // the spins to reconvert, from the spin models and CONFIG_GAME
     WinEnum::Game_Ad_Test_View,         // its commands pick placements from the five ad tables
+    WinEnum::DailyCheckInView,          // the seven days from the player's marks and the reward table
+    WinEnum::Game_Wheel_View,           // its face from the wheel reward table, the countdown
+    WinEnum::Game_Rank_View,            // its rows from the ranking model (its own request goes nowhere)
 };
 
 // Run after every reply: the models' derived rules, as the screens run them when they draw,
@@ -59,6 +64,13 @@ const std::vector<WinEnum> kOpenWindows = {
 const std::vector<std::function<void()>> kReaders = {
     [] { GameEventManager::DispatchEvent("UPDATE_USER_INFO"); },        // the main window's counters
     [] { GameEventManager::DispatchEvent("CLICK_TO_UP_SPIN_LEVEL"); },  // its spin level button
+    [] {  // the ranking's rows, as its reply draws them
+        if (auto rank = ModuleManager::GetWindow<RankView>(WinEnum::Game_Rank_View)) rank->updateRankView();
+    },
+    [] {  // the check-in's days, as a claim redraws them
+        if (auto days = ModuleManager::GetWindow<DailyCheckInView>(WinEnum::DailyCheckInView))
+            days->updateAll();
+    },
     [] {
         for (const char* command : {"1", "3", "4", "5", "7", "8", "2"})
             GameEventManager::DispatchEvent("CLICK_TO_SHOW_AD", EventValue(std::string(command)));
