@@ -31,22 +31,30 @@
 #include "screens/AdRewardController.h"
 #include "screens/AlertWindowController.h"
 #include "screens/AlertWindowView.h"
+#include "screens/CityController.h"
 #include "screens/ConfirmWindowController.h"
 #include "screens/ConfirmWindowView.h"
 #include "screens/DailyCheckInView.h"
+#include "screens/GameTopController.h"
+#include "screens/GameTopView.h"
 #include "screens/GameXYController.h"
 #include "screens/GameXYView.h"
 #include "screens/LoginController.h"
 #include "screens/LoginView.h"
 #include "screens/MainController.h"
 #include "screens/MainView.h"
+#include "screens/MapController.h"
 #include "screens/PrommptController.h"
 #include "screens/PromptView.h"
 #include "screens/RankView.h"
 #include "screens/ReconvertSpinController.h"
 #include "screens/ReconvertSpinView.h"
 #include "screens/SlotAdRewardView.h"
+#include "screens/SlotCityMapsView.h"
+#include "screens/SlotCityView.h"
 #include "screens/SlotDailyCheckInController.h"
+#include "screens/SlotEnemyController.h"
+#include "screens/SlotEnemyView.h"
 #include "screens/WheelController.h"
 #include "screens/WheelView.h"
 
@@ -66,10 +74,14 @@ const std::vector<WindowRow>& GameRoot::windows() {
         windowRow<LoginController, LoginView>(W::Game_Login_View, "Windows/Login/LoginView", U | N | C),
         windowRow<MainController, MainView>(W::Game_Main_View, "Windows/Main/MainView", U | N | C),
         windowRow<TestAdController, TestAdView>(W::Game_Ad_Test_View, "Windows/TestAd/TestAdView", U | N),
+        windowRow<CityController, SlotCityView>(W::SLOT_CITY_VIEW, "Windows/SlotCity/SlotCityView",
+                                                U | N | C),
         windowRow<ActiveRankController, RankView>(W::Game_Rank_View, "Windows/SlotRank/SlotRankView", U),
         windowRow<AdRewardController, SlotAdRewardView>(W::GAME_AD_REWARD_VIEW,
                                                         "Windows/SlotAdReward/SlotAdRewardView", U),
         windowRow<WheelController, WheelView>(W::Game_Wheel_View, "Windows/SlotWheel/SlotWheelView", U),
+        windowRow<MapController, SlotCityMapsView>(W::SLOT_CITY_MAPS_VIEW,
+                                                   "Windows/SlotCity/SlotCityMapsView", U | N),
         windowRow<SlotDailyCheckInController, DailyCheckInView>(
             W::DailyCheckInView, "Windows/SlotDailyCheckIn/DailyCheckInView", U),
         windowRow<AlertWindowController, AlertWindowView>(W::Game_Public_AlertView,
@@ -78,6 +90,9 @@ const std::vector<WindowRow>& GameRoot::windows() {
                                                               "Windows/SlotPublic/ConfirmWindowView", U),
         windowRow<PrommptController, PromptView>(W::Game_Public_Prompt_View, "Windows/SlotPublic/PromptView",
                                                  N),
+        windowRow<SlotEnemyController, SlotEnemyView>(W::GAME_ENEMY_VIEW, "Windows/SlotEnemy/SlotEnemyView",
+                                                      U),
+        windowRow<GameTopController, GameTopView>(W::Game_Top_View, "Windows/Main/GameTopView", U | N),
         windowRow<GameXYController, GameXYView>(W::Game_Public_XYView, "Windows/SlotPublic/GameXYView", U),
         windowRow<ReconvertSpinController, ReconvertSpinView>(W::Game_Reconvert_spin_View,
                                                               "Windows/Main/ReconvertSpinsView", U),
