@@ -5,6 +5,7 @@
 #include "core/AutoDestoryComponent.h"
 #include "core/GameButton.h"
 #include "engine/Instantiate.h"
+#include "engine/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/UiTweens.h"
 #include "framework/GameResourceManager.h"
@@ -88,6 +89,12 @@ void SlotCityView::_updateBUilding(int32_t buildId, int32_t level) {
     if (level > kTopPictureLevel) {
         // The picture keeps what it shows (the template's top building in a new window).
         if (hammer) hammer->setActive(false);
+        return;
+    }
+    if (level < 0) {
+        // No picture has such a level: the building stays as it is drawn.
+        engine::log::error(std::string("SlotCityView: building ") + b.letter + " has the level " +
+                           std::to_string(level) + "; left as it is");
         return;
     }
     image->setSprite(GameResourceManager::getBuildingSpite(b.spriteKey + std::to_string(level)));

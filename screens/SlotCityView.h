@@ -30,7 +30,8 @@ class SlotCityView : public BaseView {
     // Every building and every hammer, from the current levels and gold.
     void updateUserBuildings();
     // Building 1 to 5 at `level`: hidden at 0; its picture "Image/slotbuildings/<id>/<letter>
-    // <level>" at 1 to 6; above 6 the picture stays as it is and the hammer goes.
+    // <level>" at 1 to 6; above 6 the picture stays as it is and the hammer goes. A level
+    // below 0 is logged and leaves the building as it is.
     void _updateBUilding(int32_t buildId, int32_t level);
     // The hammer of `buildingType` (building a's for any other text) enabled while the gold
     // exceeds the building's price in the current city, grey otherwise and while the city

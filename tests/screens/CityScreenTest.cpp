@@ -88,6 +88,13 @@ TEST_F(CityScreen, EachBuildingIsDrawnByItsLevel) {
     EXPECT_TRUE(picture('d')->activeInHierarchy());
     EXPECT_EQ(spriteOf('d'), "Image/slotbuildings/4/d6");
     EXPECT_TRUE(shown(WinEnum::Game_Top_View)) << "the city opens the top bar after its show";
+
+    // A level below 0 is no level: logged, and the building keeps its picture.
+    log.clear();
+    setCity(1, 1, 1, 1, -1, 1000);
+    openCity();
+    EXPECT_EQ(spriteOf('e'), "Image/slotbuildings/5/e6");
+    EXPECT_TRUE(log.containsError("building e has the level -1")) << log.all();
 }
 
 TEST_F(CityScreen, TheHammerIsEnabledOnlyByGoldAboveThePrice) {
