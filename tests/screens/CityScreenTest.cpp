@@ -238,9 +238,8 @@ TEST_F(CityScreen, TheMapMarksTheCitiesBeforeTheCurrentOneDone) {
 TEST_F(CityScreen, TheCloseButtonGoesBackToTheMainWindow) {
     openCity();
     ASSERT_TRUE(click(kCity, "background/btn_back"));
-    EXPECT_TRUE(opened(WinEnum::Game_Main_View));
-    if (!standsIn(WinEnum::Game_Main_View)) {
-        advance(0.3);
-        EXPECT_FALSE(shown(kCity)) << "the main window closes the city";
-    }
+    advance(0.3);
+    EXPECT_TRUE(shown(WinEnum::Game_Main_View));
+    EXPECT_FALSE(shown(kCity)) << "the main window closes the city";
+    EXPECT_FALSE(window<SlotCityView>(kCity)) << "unloaded on close";
 }

@@ -1,6 +1,7 @@
-// Pictures of the raid screen (attack and raid), the city with its top bar, and the city
-// map, each brought up against the stand-in and drawn as the client's --screenshot draws
-// it. A few pixels prove that each is drawn: its buttons, pictures and texts.
+// Pictures of the raid screen (attack and raid) over the main window, the city with its top
+// bar, and the city map, each brought up against the stand-in as a player brings it up and
+// drawn as the client's --screenshot draws it. A few pixels prove that each is drawn: its
+// buttons, pictures and texts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "ScreenShot.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "screens/GameTopView.h"
+#include "screens/MainView.h"
 #include "screens/SlotCityMapsView.h"
 #include "screens/SlotCityView.h"
 #include "screens/SlotEnemyView.h"
@@ -33,6 +35,8 @@ class Shots : public CityScreenFixture {
   protected:
     void SetUp() override {
         CityScreenFixture::SetUp();
+        // Today's sign-in done, so that no check-in covers the main window's windows.
+        ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
         platform = ScreenShot::startHeadless(width, height);
     }
     void TearDown() override {
@@ -76,17 +80,21 @@ class TallCityScreens : public Shots {
 
 TEST_F(RaidScreens, Attack) {
     setPending("attack");
-    ASSERT_TRUE(open<SlotEnemyView>(WinEnum::GAME_ENEMY_VIEW));
+    // The main window opens the raid screen while an attack is pending, then the top bar.
+    open<MainView>(WinEnum::Game_Main_View);
+    ASSERT_TRUE(shown(WinEnum::GAME_ENEMY_VIEW));
     Picture p = shoot("raid_attack");
     ASSERT_EQ(p.width(), width);
     expectAt(p, -100, -360, kRedButton, "the attack button");
     expectAt(p, -200, 430, kTitleBanner, "the title");
     expectAt(p, -160, -57, kSeatMark, "no seat", false);
+    expectAt(p, -307, halfHeight() - 59, kAvatarFace, "the top bar over it");
 }
 
 TEST_F(RaidScreens, Raid) {
     setPending("stole", R"({"2": false})");
-    ASSERT_TRUE(open<SlotEnemyView>(WinEnum::GAME_ENEMY_VIEW));
+    open<MainView>(WinEnum::Game_Main_View);
+    ASSERT_TRUE(shown(WinEnum::GAME_ENEMY_VIEW));
     Picture p = shoot("raid_stole");
     ASSERT_EQ(p.width(), width);
     expectAt(p, -160, -57, kSeatMark, "seat 1");
@@ -96,7 +104,9 @@ TEST_F(RaidScreens, Raid) {
 
 TEST_F(CityScreens, City) {
     setCity(1, 3, 0, 6, 4, 52000);
-    ASSERT_TRUE(open<SlotCityView>(WinEnum::SLOT_CITY_VIEW));
+    open<MainView>(WinEnum::Game_Main_View);
+    ASSERT_TRUE(click(WinEnum::Game_Main_View, "bg/bottom/btn_city"));
+    ASSERT_TRUE(shown(WinEnum::SLOT_CITY_VIEW));
     advance(0.5);
     Picture p = shoot("city");
     ASSERT_EQ(p.width(), width);
@@ -109,7 +119,8 @@ TEST_F(CityScreens, City) {
 TEST_F(CityScreens, Map) {
     setCity(0, 0, 0, 0, 0, 52000, 3);
     open<SlotCityView>(WinEnum::SLOT_CITY_VIEW);
-    ASSERT_TRUE(open<SlotCityMapsView>(WinEnum::SLOT_CITY_MAPS_VIEW));
+    ASSERT_TRUE(click(WinEnum::SLOT_CITY_VIEW, "background/btn_map"));
+    ASSERT_TRUE(shown(WinEnum::SLOT_CITY_MAPS_VIEW));
     Picture p = shoot("city_map");
     ASSERT_EQ(p.width(), width);
     expectAt(p, -175, -444, kDoneArea, "city 1 done");

@@ -10,9 +10,9 @@
 //       auto city = open<SlotCityView>(WinEnum::SLOT_CITY_VIEW);
 //   }
 //
-// Windows that other changes build (the main window, the player-info and red-packet
-// windows) may have no row in the window table yet: `opened(id)` then asks a stand-in
-// controller that the fixture registers in its place, which notes each opening.
+// Windows that other changes build (the player-info and red-packet windows) may have no
+// row in the window table yet: `opened(id)` then asks a stand-in controller that the
+// fixture registers in its place, which notes each opening.
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,7 +33,7 @@ class CityScreenFixture : public ScreenFixture {
         ASSERT_TRUE(
             exchange([](auto cb) { UserModel::getInstance().API_ADData(engine::Owner::none(), cb); }));
         ASSERT_TRUE(login());
-        for (WinEnum id : {WinEnum::Game_Main_View, WinEnum::GAME_USER_INFO, WinEnum::GAME_RED_REWARD}) {
+        for (WinEnum id : {WinEnum::GAME_USER_INFO, WinEnum::GAME_RED_REWARD}) {
             if (ModuleManager::GetController(id)) continue;
             auto watch = std::make_shared<OpenWatch>();
             watch->setControllerName(id);
@@ -78,8 +78,6 @@ class CityScreenFixture : public ScreenFixture {
         auto watch = watches_.find(id);
         return watch == watches_.end() ? shown(id) : watch->second->openings > 0;
     }
-    // Whether the fixture stands in for window `id` (its row is not in the table yet).
-    bool standsIn(WinEnum id) const { return watches_.count(id) > 0; }
 
   private:
     class OpenWatch : public BaseController {
