@@ -42,6 +42,7 @@
 #include "screens/DailyCheckInView.h"
 #include "screens/GameRoot.h"
 #include "screens/RankView.h"
+#include "screens/SlotEnemyView.h"
 
 namespace {
 
@@ -51,7 +52,13 @@ namespace {
 // its fixed steps; what it does on a click goes into kReaders. (The alert needs no line: the
 // error rows open it.)
 const std::vector<WinEnum> kOpenWindows = {
+    // The city closes every other window when it opens, and the main window closes it: both
+    // open before the main window, so that their drawing runs on every reply.
+    WinEnum::SLOT_CITY_VIEW,            // the five buildings and their hammers, from the levels and prices
+    WinEnum::SLOT_CITY_MAPS_VIEW,       // its areas from the current city
     WinEnum::Game_Main_View,            // reels, spins, spin level, wheel time; opens what they call for
+    WinEnum::GAME_ENEMY_VIEW,           // the attack or the seats and their pits, from the spin state
+    WinEnum::Game_Top_View,             // the gold counted and the reward power
     WinEnum::Game_Reconvert_spin_View,  // the spins to reconvert, from the spin models and CONFIG_GAME
     WinEnum::Game_Ad_Test_View,         // its commands pick placements from the five ad tables
     WinEnum::DailyCheckInView,          // the seven days from the player's marks and the reward table
@@ -62,7 +69,14 @@ const std::vector<WinEnum> kOpenWindows = {
 // Run after every reply: the models' derived rules, as the screens run them when they draw,
 // and the clicks of the open windows that read the models.
 const std::vector<std::function<void()>> kReaders = {
-    [] { GameEventManager::DispatchEvent("UPDATE_USER_INFO"); },        // the main window's counters
+    [] { GameEventManager::DispatchEvent("UPDATE_USER_INFO"); },      // the main window's counters
+    [] { GameEventManager::DispatchEvent("UPDATE_GAME_TOP_VIEW"); },  // the top bar's gold
+    [] {  // the raid screen's seats, as a raid's reply redraws them, and its way back
+        if (auto raid = ModuleManager::GetWindow<SlotEnemyView>(WinEnum::GAME_ENEMY_VIEW)) {
+            raid->updateStoleSeat();
+            raid->checkBackToMain();
+        }
+    },
     [] { GameEventManager::DispatchEvent("CLICK_TO_UP_SPIN_LEVEL"); },  // its spin level button
     [] {  // the ranking's rows, as its reply draws them
         if (auto rank = ModuleManager::GetWindow<RankView>(WinEnum::Game_Rank_View)) rank->updateRankView();
