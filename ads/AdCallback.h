@@ -41,6 +41,11 @@ class AdCallback {
     }
 
     // Reports that several callbacks make alike, each handed off under its operation's name.
+    // A load's OnError: `lead` names the kind.
+    static void handoffLoadError(const char* lead, int code, const std::string& message) {
+        handoff("OnError",
+                [lead, code, message] { errorAndToast(AdLogTexts::loadError(lead, code, message)); });
+    }
     static void handoffRenderFailure(int code, const std::string& message) {
         handoff("OnViewRenderFail", [code, message] {
             const std::string text = AdLogTexts::renderFailure(code, message);

@@ -1,5 +1,8 @@
 #include "ads/AdLogTexts.h"
 
+#include <locale>
+#include <sstream>
+
 #include "engine/ads/AdSdk.h"
 
 std::string AdLogTexts::loadError(const char* lead, int code, const std::string& message) {
@@ -25,4 +28,11 @@ std::string AdLogTexts::fillFailure(const std::string& info) {
 std::string AdLogTexts::showInformation(engine::ads::AdKind kind) {
     const engine::ads::ShowInfo info = engine::ads::AdSdk::instance().getShowInfo(kind);
     return "<Mirel Log>..., ecpm:" + info.preEcpm + ",  ritID:" + info.ritId + ",  adnName:" + info.adnName;
+}
+
+std::string AdLogTexts::number(double v) {
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s << v;
+    return s.str();
 }

@@ -17,4 +17,7 @@ class AdLogTexts {
     // What the SDK reports about the ad of `kind` being shown.
     static std::string showInformation(engine::ads::AdKind kind);
     static const char* boolText(bool b) { return b ? "True" : "False"; }
+    // A number as the logs write it: six significant digits at most, "." for decimals
+    // ("0.5", "0", "0.333333").
+    static std::string number(double v);
 };

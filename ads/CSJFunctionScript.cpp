@@ -6,9 +6,13 @@
 
 #include "ads/AdLogTexts.h"
 #include "ads/AdToast.h"
+#include "ads/BannerAdCallback.h"
+#include "ads/BannerAdInteractionCallback.h"
 #include "ads/FeedAdListener.h"
 #include "ads/FullScreenVideoAdCallback.h"
 #include "ads/FullScreenVideoAdInteractionCallback.h"
+#include "ads/InterstitialAdCallback.h"
+#include "ads/InterstitialAdInteractionCallback.h"
 #include "ads/RewardAdInteractionListener.h"
 #include "ads/RewardVideoAdListener.h"
 #include "ads/SplashAdInteractionListener.h"
@@ -182,4 +186,164 @@ void CSJFunctionScript::closeNavitiveAd() {
         aNativeAd = nullptr;
     }
     engine::log::info("disposeNativeAd@@@@@@@@@@@finish");
+}
+
+void CSJFunctionScript::LoadExpressRewardAdH(int64_t user_id) {
+    engine::log::info("<Mirel Log>...Load ExpressReward Horizontal");
+    if (auto id = textSetting("ad_fixed_reward_video_placement_id")) LoadRewardAd(*id, true, user_id);
+}
+
+void CSJFunctionScript::LoadNormalRewardAdV(int64_t user_id) {
+    engine::log::info("<Mirel Log>...Load NormalReward Vertical");
+    if (auto id = textSetting("ad_fixed_reward_video_placement_id")) LoadRewardAd(*id, false, user_id);
+}
+
+void CSJFunctionScript::LoadNormalNativeAdBottom() {
+    auto id = textSetting("ad_fixed_bottom_native_placement_id");
+    if (!id) return;
+    auto unit = AdUnitBuilder()
+                    .setCodeId(*id)
+                    .setNativeAdOptions(getNativeAdOptions())
+                    .setExpressAd(false)
+                    .setVideoOption(getVideoOption(false, false))
+                    .setImageAcceptedSize(750, 400)
+                    .setAdCount(1)
+                    .build();
+    const engine::Vec2 showPoint{0, 200 - screenSize.y / 2};
+    AdSdk::instance().loadFeedAd(unit, std::make_shared<FeedAdListener>(this, showPoint, nativeAdCloses));
+    nativeAdExpressed = false;
+}
+
+void CSJFunctionScript::LoadExpressNativeAdMiddle(const std::string& codeId) {
+    auto unit =
+        AdUnitBuilder()
+            .setCodeId(codeId)
+            .setNativeAdOptions(getNativeAdOptions())
+            .setExpressAd(true)
+            .setVideoOption(getVideoOption(false, false))
+            .setExpressViewAcceptedSize(float(truncated(screenSize.x)), float(truncated(screenSize.y)))
+            .setAdCount(1)
+            .build();
+    AdSdk::instance().loadFeedAd(unit,
+                                 std::make_shared<FeedAdListener>(this, engine::Vec2{0, 0}, nativeAdCloses));
+    nativeAdExpressed = true;
+}
+
+void CSJFunctionScript::LoadExpressFullscreenH() {
+    if (auto id = textSetting("ad_fixed_fullscreen_placement_id")) LoadFullscreenAd(*id, true, false);
+}
+
+void CSJFunctionScript::LoadNormalFullscreenV() {
+    if (auto id = textSetting("ad_fixed_fullscreen_placement_id")) LoadFullscreenAd(*id, false, false);
+}
+
+void CSJFunctionScript::LoadInterstitalAd(const std::string&) {}
+
+void CSJFunctionScript::LoadInterstitalAd(bool express2, const std::string& unitID, bool) {
+    auto unit = AdUnitBuilder()
+                    .setCodeId(unitID)
+                    .setImageAcceptedSize(truncated(screenSize.x) / 2, truncated(screenSize.y) / 2)
+                    .setExpressAd(true)
+                    .setVideoOption(getVideoOption(express2, false))
+                    .setExpress2(express2)
+                    .build();
+    AdSdk::instance().loadInterstitialAd(unit, std::make_shared<InterstitialAdCallback>(this));
+}
+
+void CSJFunctionScript::ShowInterstitalAd() {
+    if (!interstitialAdLoadSuccess || !AdSdk::instance().interstitialAdReady()) {
+        gateFailed("请先加载广告或等待广告加载完成");
+        return;
+    }
+    AdSdk::instance().showInterstitialAd(std::make_shared<InterstitialAdInteractionCallback>(this));
+}
+
+void CSJFunctionScript::LoadExpressSplashAd(const std::string& unitID) {
+    auto unit =
+        AdUnitBuilder()
+            .setCodeId(unitID)
+            .setSplashButtonType(engine::ads::SplashButtonType::DownloadBar)
+            .setDownloadType(engine::ads::DownloadType::Popup)
+            .setExpressAd(true)
+            .setExpressViewAcceptedSize(float(truncated(screenSize.x)), float(truncated(screenSize.y)))
+            .setSplashButtonType(engine::ads::SplashButtonType::DownloadBar)
+            .build();
+    SetSplashUserData();
+    AdSdk::instance().loadSplashAd(unit, std::make_shared<SplashAdListener>(this), kSplashTimeout);
+}
+
+void CSJFunctionScript::LoadBannerAd(const std::string& codeId) {
+    auto unit =
+        AdUnitBuilder().setCodeId(codeId).setAutoRefreshTime(10).setImageAcceptedSize(750, 400).build();
+    AdSdk::instance().loadBannerAd(unit, std::make_shared<BannerAdCallback>(this),
+                                   std::make_shared<BannerAdInteractionCallback>(this));
+}
+
+void CSJFunctionScript::LauchVisiableTestTool() {
+    AdSdk::instance().launchVisualDebugTool();
+    engine::log::error("<Mirel Log>开启可视化测试工具");
+}
+
+void CSJFunctionScript::setUserSegment() {
+    engine::ads::UserSegment segment;
+    segment.userId = "1234";
+    segment.channel = "Apple";
+    segment.subChannel = "AppleStore";
+    segment.userGroup = "group1";
+    segment.age = 30;
+    segment.gender = engine::ads::Gender::Female;
+    segment.customData = {{"key1", "value1"}, {"key2", "value2"}, {"key3", "value3"}};
+    AdSdk::instance().setUserSegment(segment);
+
+    std::string custom = "{";
+    for (const auto& [key, value] : segment.customData) {
+        if (custom.size() > 1) custom += ", ";
+        custom += key + "=" + value;
+    }
+    custom += "}";
+    engine::log::error(
+        "<Mirel Log>setUserSegment completed.请在埋点中验证设置成功(测试验证):userID:" + segment.userId +
+        ", channel:" + segment.channel + ", age:" + std::to_string(segment.age) + ", custom:" + custom);
+}
+
+void CSJFunctionScript::setThemeMode(engine::ads::ThemeStatus status) {
+    AdSdk::instance().setThemeStatus(status);
+    engine::log::error(std::string("<Mirel Log>themeStatus change to: ") +
+                       engine::ads::themeStatusName(status));
+}
+
+void CSJFunctionScript::setPrivacyConfig() {
+    engine::ads::PrivacyConfig next;
+    if (privacyConfig) {
+        const engine::ads::PrivacyConfig& old = *privacyConfig;
+        next.limitPersonalAds = !old.limitPersonalAds;
+        next.canUseLocation = !old.canUseLocation;
+        next.longitude = old.canUseLocation ? 0 : 0.5;
+        next.latitude = old.canUseLocation ? 0 : 0.5;
+        next.notAdult = !old.notAdult;
+        next.limitProgrammaticAds = !old.limitProgrammaticAds;
+        next.canUsePhoneState = !old.canUsePhoneState;
+        next.canUseWifiState = !old.canUseWifiState;
+        next.canWriteExternalStorage = !old.canWriteExternalStorage;
+    } else {
+        next.longitude = 0.5;
+        next.latitude = 0.5;
+        next.canUseWifiState = true;
+        next.canWriteExternalStorage = true;
+    }
+    privacyConfig = next;
+    AdSdk::instance().setPrivacyConfig(next);
+
+    using T = AdLogTexts;
+    const std::string line =
+        std::string("<Mirel Log>...SetPrivacyConfig；limitPersonalAds:") +
+        T::boolText(next.limitPersonalAds) + "；canUseLocation:" + T::boolText(next.canUseLocation) +
+        "；SetLongitude:" + T::number(next.longitude) + "；SetLatitude:" + T::number(next.latitude) +
+        "；SetNotAdult:" + T::boolText(next.notAdult) +
+        "；SetLimitProgrammaticAds:" + T::boolText(next.limitProgrammaticAds) +
+        "；canUsePhoneState:" + T::boolText(next.canUsePhoneState) +
+        "；canUseWifiState:" + T::boolText(next.canUseWifiState) +
+        "；canUseWriteExternal:" + T::boolText(next.canWriteExternalStorage);
+    AdSdk::instance().debugLog(line);
+    AdToast::show(line);
 }

@@ -26,6 +26,12 @@ class CSJFunctionScript : public engine::ads::Dispatcher {
     class SplashAdInteractionListener;
     class FeedAdListener;
     class NativeAdInteractionCallback;
+    class BannerAdCallback;
+    class BannerAdInteractionCallback;
+    class InterstitialAdCallback;
+    class InterstitialAdInteractionCallback;
+    class NativeAdListener;
+    class AppDownloadListener;
 
     // The one service, made on first use and kept until the process ends.
     static CSJFunctionScript& getInstance();
@@ -52,6 +58,8 @@ class CSJFunctionScript : public engine::ads::Dispatcher {
     // A single native ad; nothing in the game loads one, the feed interaction clears them.
     std::shared_ptr<engine::ads::FeedAd> nativeAd;
     std::shared_ptr<engine::ads::FeedAd> expressNativeAd;
+    // The privacy record handed to the SDK last (setPrivacyConfig).
+    std::optional<engine::ads::PrivacyConfig> privacyConfig;
 
     void LoadExpressRewardAdV(const std::string& codeId, int64_t user_id);
     void LoadRewardAd(const std::string& unitID, bool getExpress, int64_t user_id);
@@ -75,6 +83,35 @@ class CSJFunctionScript : public engine::ads::Dispatcher {
     std::shared_ptr<const engine::ads::NativeAdOptions> getNativeAdOptions();
 
     void FunctionDispatch(const std::string&) override {}
+
+    // The operations below are reached by no window or event of the game. Those that load
+    // from a fixed placement read it from the settings ("ad_fixed_..._placement_id") and
+    // load nothing, with a logged error, when it is missing.
+    void closeAllAd() { closeNavitiveAd(); }
+    void LoadExpressRewardAdH(int64_t user_id);
+    void LoadNormalRewardAdV(int64_t user_id);
+    // A feed ad at the bottom, laid out by the game (not express).
+    void LoadNormalNativeAdBottom();
+    // An express feed ad the size of the screen.
+    void LoadExpressNativeAdMiddle(const std::string& codeId);
+    void LoadExpressFullscreenH();
+    void LoadNormalFullscreenV();
+    // Does nothing.
+    void LoadInterstitalAd(const std::string& codeId);
+    // A quarter-screen interstitial (half the width and half the height); `isHalf` is not
+    // read. The loaded ad is only marked ready: ShowInterstitalAd shows it.
+    void LoadInterstitalAd(bool express2, const std::string& unitID, bool isHalf);
+    void ShowInterstitalAd();
+    void LoadExpressSplashAd(const std::string& unitID);
+    void LoadBannerAd(const std::string& codeId);
+    void LauchVisiableTestTool();
+    // Hands the SDK a user segment of fixed sample values.
+    void setUserSegment();
+    void setThemeMode(engine::ads::ThemeStatus status);
+    // The first call hands the SDK a fixed record, each later one the previous record with
+    // every flag inverted.
+    void setPrivacyConfig();
+    void getSystemLocationPrivilege() {}
 
   private:
     CSJFunctionScript() = default;

@@ -16,9 +16,7 @@ std::string pointText(engine::Vec2 p) {
 }  // namespace
 
 void Self::OnError(int code, const std::string& message) {
-    handoff("OnError", [code, message] {
-        errorAndToast(AdLogTexts::loadError("NativeAd OnError-- code : ", code, message));
-    });
+    handoffLoadError("NativeAd OnError-- code : ", code, message);
 }
 
 void Self::OnFeedAdLoad(const std::vector<engine::ads::RawAd>& raw,

@@ -1,9 +1,7 @@
 #include "ads/FullScreenVideoAdCallback.h"
 
 void CSJFunctionScript::FullScreenVideoAdCallback::OnError(int code, const std::string& message) {
-    handoff("OnError", [code, message] {
-        errorAndToast(AdLogTexts::loadError("OnFullScreenError-- code : ", code, message));
-    });
+    handoffLoadError("OnFullScreenError-- code : ", code, message);
 }
 
 void CSJFunctionScript::FullScreenVideoAdCallback::OnFullScreenVideoAdLoad(

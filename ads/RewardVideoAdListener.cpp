@@ -1,9 +1,7 @@
 #include "ads/RewardVideoAdListener.h"
 
 void CSJFunctionScript::RewardVideoAdListener::OnError(int code, const std::string& message) {
-    handoff("OnError", [code, message] {
-        errorAndToast(AdLogTexts::loadError("OnRewardVideoAdLoadError-- code : ", code, message));
-    });
+    handoffLoadError("OnRewardVideoAdLoadError-- code : ", code, message);
 }
 
 void CSJFunctionScript::RewardVideoAdListener::OnRewardVideoAdLoad(

@@ -1,8 +1,7 @@
 #include "ads/SplashAdListener.h"
 
 void CSJFunctionScript::SplashAdListener::OnError(int code, const std::string& message) {
-    handoff("OnError",
-            [code, message] { errorAndToast(AdLogTexts::loadError("OnError-- code : ", code, message)); });
+    handoffLoadError("OnError-- code : ", code, message);
 }
 
 void CSJFunctionScript::SplashAdListener::OnSplashAdLoad(std::shared_ptr<const engine::ads::LoadedAd>) {

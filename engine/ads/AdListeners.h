@@ -2,9 +2,10 @@
 // The callback interfaces of the ad SDK. A caller hands a new listener to every load and
 // show; the SDK keeps it (shared) until it has nothing more to report.
 //
-// Threads: the interaction listeners of reward and full-screen videos are called on the
-// SDK's worker thread; every other listener on the main thread. No listener is ever called
+// Threads: the interaction listeners of reward videos, full-screen videos and interstitials
+// are called on the SDK's worker thread; every other listener on the main thread. No listener is ever called
 // inside the SDK call that caused it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,64 @@ class NativeAdInteractionListener {
     virtual void OnAdDismiss(int index) = 0;
     virtual void OnRenderFail(const std::string& msg, int code) = 0;
     virtual void OnRenderSuccess(float width, float height) = 0;
+};
+
+class InterstitialLoadListener {
+  public:
+    virtual ~InterstitialLoadListener() = default;
+    virtual void OnError(int code, const std::string& message) = 0;
+    virtual void OnInterstitialAdLoad(std::shared_ptr<const LoadedAd> ad) = 0;
+};
+
+class InterstitialInteractionListener {
+  public:
+    virtual ~InterstitialInteractionListener() = default;
+    virtual void OnAdClicked() = 0;
+    virtual void OnAdShow() = 0;
+    virtual void OnAdDismiss() = 0;
+    virtual void OnWaterfallRitFillFail(const std::string& fillFailMessageInfo) = 0;
+    virtual void OnAdShowFailed(int errcode, const std::string& errorMsg) = 0;
+};
+
+class BannerLoadListener {
+  public:
+    virtual ~BannerLoadListener() = default;
+    virtual void OnError(int code, const std::string& message) = 0;
+    virtual void OnBannerAdLoad(std::shared_ptr<const LoadedAd> ad) = 0;
+    virtual void OnWaterfallRitFillFail(const std::string& fillFailMessageInfo) = 0;
+};
+
+class BannerInteractionListener {
+  public:
+    virtual ~BannerInteractionListener() = default;
+    virtual void OnAdClicked() = 0;
+    virtual void OnAdShow() = 0;
+    virtual void OnAdDismiss() = 0;
+};
+
+// One native ad (not a feed): loaded, then shown by its holder.
+class NativeAdLoadListener {
+  public:
+    virtual ~NativeAdLoadListener() = default;
+    virtual void OnError(int code, const std::string& message) = 0;
+    virtual void OnNativeAdLoad(std::shared_ptr<FeedAd> ad) = 0;
+    virtual void OnWaterfallRitFillFail(const std::string& fillFailMessageInfo) = 0;
+};
+
+// The download of an advertised app. `total` and `current` are in bytes.
+class AppDownloadListener {
+  public:
+    virtual ~AppDownloadListener() = default;
+    virtual void OnIdle() = 0;
+    virtual void OnDownloadActive(int64_t total, int64_t current, const std::string& fileName,
+                                  const std::string& appName) = 0;
+    virtual void OnDownloadPaused(int64_t total, int64_t current, const std::string& fileName,
+                                  const std::string& appName) = 0;
+    virtual void OnDownloadFailed(int64_t total, int64_t current, const std::string& fileName,
+                                  const std::string& appName) = 0;
+    virtual void OnDownloadFinished(int64_t total, const std::string& fileName,
+                                    const std::string& appName) = 0;
+    virtual void OnInstalled(const std::string& fileName, const std::string& appName) = 0;
 };
 
 // The SDK package's one-operation message interface.

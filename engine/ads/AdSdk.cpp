@@ -84,6 +84,53 @@ std::optional<StepCall> stepCall(const ShowStep& s, const std::shared_ptr<Splash
     return std::nullopt;
 }
 
+std::optional<StepCall> stepCall(const ShowStep& s,
+                                 const std::shared_ptr<InterstitialInteractionListener>& l) {
+    switch (s.type) {
+        case Step::Show:
+            return StepCall{"OnAdShow", [l] { l->OnAdShow(); }};
+        case Step::Click:
+            return StepCall{"OnAdClicked", [l] { l->OnAdClicked(); }};
+        case Step::ShowFailed:
+            return StepCall{"OnAdShowFailed", [l, c = s.code, m = s.message] { l->OnAdShowFailed(c, m); }};
+        case Step::FillFail:
+            return StepCall{"OnWaterfallRitFillFail", [l, m = s.message] { l->OnWaterfallRitFillFail(m); }};
+        case Step::Close:
+            return StepCall{"OnAdDismiss", [l] { l->OnAdDismiss(); }};
+        case Step::Verify:
+        case Step::VerifyFail:
+        case Step::Complete:
+        case Step::Skip:
+        case Step::VideoError:
+        case Step::RenderFail:
+        case Step::TimeOver:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<StepCall> stepCall(const ShowStep& s, const std::shared_ptr<BannerInteractionListener>& l) {
+    switch (s.type) {
+        case Step::Show:
+            return StepCall{"OnAdShow", [l] { l->OnAdShow(); }};
+        case Step::Click:
+            return StepCall{"OnAdClicked", [l] { l->OnAdClicked(); }};
+        case Step::Close:
+            return StepCall{"OnAdDismiss", [l] { l->OnAdDismiss(); }};
+        case Step::Verify:
+        case Step::VerifyFail:
+        case Step::Complete:
+        case Step::Skip:
+        case Step::VideoError:
+        case Step::ShowFailed:
+        case Step::RenderFail:
+        case Step::FillFail:
+        case Step::TimeOver:
+            break;
+    }
+    return std::nullopt;
+}
+
 template <class D>
 std::vector<typename D::value_type> copyOf(const D& d) {
     return {d.begin(), d.end()};
@@ -321,14 +368,83 @@ void AdSdk::loadFeedAd(const AdUnit& unit, std::shared_ptr<FeedLoadListener> l) 
             std::lock_guard lock(mutex_);
             for (int i = 0; i < rawCount; ++i) raw.push_back(RawAd{nextAdId_++});
             for (int i = 0; i < objectCount; ++i) {
-                auto ad = std::make_shared<FeedAd>(nextAdId_++, unit.codeId(), generation_,
-                                                   unit.expressViewWidth(), unit.expressViewHeight());
+                auto ad =
+                    std::make_shared<FeedAd>(nextAdId_++, unit.codeId(), generation_, unit.expressViewWidth(),
+                                             unit.expressViewHeight(), unit.express());
                 pushBounded(feedAds_, ad);
                 ads.push_back(std::move(ad));
             }
         }
         l->OnFeedAdLoad(raw, ads);
     });
+}
+
+void AdSdk::loadInterstitialAd(const AdUnit& unit, std::shared_ptr<InterstitialLoadListener> l) {
+    std::lock_guard lock(mutex_);
+    const AdKind kind = AdKind::Interstitial;
+    LoadScript s = beginLoadLocked(kind, unit, 0);
+    if (s.outcome != LoadScript::Outcome::Ready) {
+        scheduleLoadErrorLocked(kind, s, l);
+        return;
+    }
+    auto ad = std::make_shared<const LoadedAd>(LoadedAd{kind, nextAdId_++, unit.codeId()});
+    scheduleLocked(s.delay, kind, "OnInterstitialAdLoad", false, [this, l, ad] {
+        {
+            std::lock_guard lock(mutex_);
+            ready_[ad->kind].push_back(*ad);
+        }
+        l->OnInterstitialAdLoad(ad);
+    });
+}
+
+bool AdSdk::interstitialAdReady() const {
+    std::lock_guard lock(mutex_);
+    return readyLocked(AdKind::Interstitial);
+}
+
+void AdSdk::showInterstitialAd(std::shared_ptr<InterstitialInteractionListener> l) {
+    std::lock_guard lock(mutex_);
+    showLocked(AdKind::Interstitial, true, l, {});
+}
+
+void AdSdk::loadBannerAd(const AdUnit& unit, std::shared_ptr<BannerLoadListener> l,
+                         std::shared_ptr<BannerInteractionListener> interaction) {
+    std::lock_guard lock(mutex_);
+    const AdKind kind = AdKind::Banner;
+    LoadScript s = beginLoadLocked(kind, unit, 0);
+    if (s.outcome != LoadScript::Outcome::Ready) {
+        scheduleLoadErrorLocked(kind, s, l);
+        return;
+    }
+    auto ad = std::make_shared<const LoadedAd>(LoadedAd{kind, nextAdId_++, unit.codeId()});
+    scheduleLocked(s.delay, kind, "OnBannerAdLoad", false, [this, l, interaction, ad] {
+        l->OnBannerAdLoad(ad);
+        std::lock_guard lock(mutex_);
+        // A loaded banner goes on screen by itself.
+        ready_[ad->kind].push_back(*ad);
+        if (beginShowLocked(ad->kind, {}))
+            scheduleShowLocked(ad->kind, false, interaction, takeShowScriptLocked(ad->kind));
+    });
+}
+
+void AdSdk::setUserSegment(const UserSegment& segment) {
+    std::lock_guard lock(mutex_);
+    pushBounded(userSegments_, segment);
+}
+
+void AdSdk::setThemeStatus(ThemeStatus status) {
+    std::lock_guard lock(mutex_);
+    pushBounded(themeStatuses_, status);
+}
+
+void AdSdk::setPrivacyConfig(const PrivacyConfig& config) {
+    std::lock_guard lock(mutex_);
+    pushBounded(privacyConfigs_, config);
+}
+
+void AdSdk::launchVisualDebugTool() {
+    std::lock_guard lock(mutex_);
+    ++visualDebugToolLaunches_;
 }
 
 void AdSdk::feedShown(const FeedAd& ad) {
@@ -432,6 +548,10 @@ void AdSdk::reset() {
         toasts_.clear();
         debugLines_.clear();
         calls_.clear();
+        userSegments_.clear();
+        themeStatuses_.clear();
+        privacyConfigs_.clear();
+        visualDebugToolLaunches_ = 0;
     }
     // The dropped events own listeners: they go here, outside the lock.
 }
@@ -481,6 +601,26 @@ std::vector<std::shared_ptr<FeedAd>> AdSdk::feedAds() const {
 int AdSdk::managerFetches() const {
     std::lock_guard lock(mutex_);
     return managerFetches_;
+}
+
+std::vector<UserSegment> AdSdk::userSegments() const {
+    std::lock_guard lock(mutex_);
+    return copyOf(userSegments_);
+}
+
+std::vector<ThemeStatus> AdSdk::themeStatuses() const {
+    std::lock_guard lock(mutex_);
+    return copyOf(themeStatuses_);
+}
+
+std::vector<PrivacyConfig> AdSdk::privacyConfigs() const {
+    std::lock_guard lock(mutex_);
+    return copyOf(privacyConfigs_);
+}
+
+int AdSdk::visualDebugToolLaunches() const {
+    std::lock_guard lock(mutex_);
+    return visualDebugToolLaunches_;
 }
 
 }  // namespace engine::ads

@@ -1,11 +1,14 @@
 #pragma once
 // The ad-mediation SDK stand-in: loads and shows reward videos, full-screen videos,
-// splashes and feed ads, and reports through the listeners of AdListeners.h.
+// splashes, feed ads, interstitials and banners, and reports through the listeners of
+// AdListeners.h. It also takes the settings the game may hand it (user segment, theme,
+// privacy) and opens its visual debug tool; each is recorded.
 //
 // Timing follows the engine clock: a load reports after its script's delay, a show's
 // events come at their script's offsets (AdScript.h). Due events are delivered by a frame
 // service in the Timers phase, never inside the call that caused them:
-// - reward-video and full-screen interaction listeners on the stand-in's worker thread,
+// - reward-video, full-screen and interstitial interaction listeners on the stand-in's
+//   worker thread,
 // - every other listener on the main thread.
 // Callers must hand worker-thread calls to the main thread themselves.
 //
@@ -68,6 +71,21 @@ class AdSdk {
 
     void loadFeedAd(const AdUnit& unit, std::shared_ptr<FeedLoadListener> listener);
 
+    // An interstitial is loaded (OnInterstitialAdLoad: ready), then shown on request.
+    void loadInterstitialAd(const AdUnit& unit, std::shared_ptr<InterstitialLoadListener> listener);
+    bool interstitialAdReady() const;
+    void showInterstitialAd(std::shared_ptr<InterstitialInteractionListener> listener);
+
+    // A banner shows itself as soon as it has loaded: OnBannerAdLoad, then the banner's show
+    // script on `interaction` (a Close step is its OnAdDismiss).
+    void loadBannerAd(const AdUnit& unit, std::shared_ptr<BannerLoadListener> listener,
+                      std::shared_ptr<BannerInteractionListener> interaction);
+
+    void setUserSegment(const UserSegment& segment);
+    void setThemeStatus(ThemeStatus status);
+    void setPrivacyConfig(const PrivacyConfig& config);
+    void launchVisualDebugTool();
+
     // About the ad of `kind` shown last.
     ShowInfo getShowInfo(AdKind kind) const;
 
@@ -120,6 +138,10 @@ class AdSdk {
     std::vector<CallRecord> calls() const;
     std::vector<std::shared_ptr<FeedAd>> feedAds() const;
     int managerFetches() const;
+    std::vector<UserSegment> userSegments() const;
+    std::vector<ThemeStatus> themeStatuses() const;
+    std::vector<PrivacyConfig> privacyConfigs() const;
+    int visualDebugToolLaunches() const;
 
   private:
     friend class FeedAd;
@@ -195,6 +217,10 @@ class AdSdk {
     std::deque<TextRecord> debugLines_;
     std::deque<CallRecord> calls_;
     std::deque<std::shared_ptr<FeedAd>> feedAds_;
+    std::deque<UserSegment> userSegments_;
+    std::deque<ThemeStatus> themeStatuses_;
+    std::deque<PrivacyConfig> privacyConfigs_;
+    int visualDebugToolLaunches_ = 0;
 };
 
 }  // namespace engine::ads

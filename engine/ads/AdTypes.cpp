@@ -12,6 +12,20 @@ const char* kindName(AdKind kind) {
             return "splash";
         case AdKind::Feed:
             return "feed";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Banner:
+            return "banner";
+    }
+    return "?";
+}
+
+const char* themeStatusName(ThemeStatus status) {
+    switch (status) {
+        case ThemeStatus::Normal:
+            return "Normal";
+        case ThemeStatus::Night:
+            return "Night";
     }
     return "?";
 }

@@ -1,15 +1,18 @@
 #pragma once
 // Plain values shared by the ad SDK stand-in and its callers.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine::ads {
 
-enum class AdKind { RewardVideo, FullScreenVideo, Splash, Feed };
+enum class AdKind { RewardVideo, FullScreenVideo, Splash, Feed, Interstitial, Banner };
 
-// "reward", "fullscreen", "splash", "feed": the kind's name in records.
+// "reward", "fullscreen", "splash", "feed", "interstitial", "banner": the kind's name in
+// records.
 const char* kindName(AdKind kind);
 
 // What a splash's button does; the SDK's own codes.
@@ -36,6 +39,37 @@ struct ShowInfo {
     std::string preEcpm;
     std::string ritId;
     std::string adnName;
+};
+
+// The SDK's look: normal or night; the SDK's own codes.
+enum class ThemeStatus { Normal = 0, Night = 1 };
+// "Normal", "Night".
+const char* themeStatusName(ThemeStatus status);
+
+enum class Gender { Unknown = 0, Male = 1, Female = 2 };
+
+// Who the player is, as the SDK's audience targeting sees it.
+struct UserSegment {
+    std::string userId;
+    std::string channel;
+    std::string subChannel;
+    std::string userGroup;
+    int age = 0;
+    Gender gender = Gender::Unknown;
+    std::map<std::string, std::string> customData;
+};
+
+// What the SDK may use and how it may target the player.
+struct PrivacyConfig {
+    bool limitPersonalAds = false;
+    bool canUseLocation = false;
+    double longitude = 0;
+    double latitude = 0;
+    bool notAdult = false;
+    bool limitProgrammaticAds = false;
+    bool canUsePhoneState = false;
+    bool canUseWifiState = false;
+    bool canWriteExternalStorage = false;
 };
 
 // Error codes of the stand-in's own making.

@@ -56,6 +56,7 @@ AdUnitBuilder& AdUnitBuilder::setMediaExtra(const std::string& extra) {
     return add("mediaExtra", extra);
 }
 AdUnitBuilder& AdUnitBuilder::setExpressAd(bool express) {
+    unit_.express_ = express;
     return add("expressAd", flag(express));
 }
 AdUnitBuilder& AdUnitBuilder::setExpress2(bool express2) {
@@ -85,6 +86,10 @@ AdUnitBuilder& AdUnitBuilder::setDownloadType(DownloadType type) {
 AdUnitBuilder& AdUnitBuilder::setAdCount(int count) {
     unit_.adCount_ = count;
     return add("adCount", std::to_string(count));
+}
+
+AdUnitBuilder& AdUnitBuilder::setAutoRefreshTime(int seconds) {
+    return add("autoRefreshTime", std::to_string(seconds));
 }
 
 }  // namespace engine::ads

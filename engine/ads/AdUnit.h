@@ -29,6 +29,8 @@ class AdUnit {
     int adCount() const { return adCount_; }
     float expressViewWidth() const { return expressViewWidth_; }
     float expressViewHeight() const { return expressViewHeight_; }
+    // The last express flag set; false when none was.
+    bool express() const { return express_; }
 
   private:
     friend class AdUnitBuilder;
@@ -37,6 +39,7 @@ class AdUnit {
     int adCount_ = 1;
     float expressViewWidth_ = 0;
     float expressViewHeight_ = 0;
+    bool express_ = false;
 };
 
 class AdUnitBuilder {
@@ -58,6 +61,8 @@ class AdUnitBuilder {
     AdUnitBuilder& setSplashButtonType(SplashButtonType type);
     AdUnitBuilder& setDownloadType(DownloadType type);
     AdUnitBuilder& setAdCount(int count);
+    // How often a banner loads a new ad, in seconds.
+    AdUnitBuilder& setAutoRefreshTime(int seconds);
 
     AdUnit build() const { return unit_; }
 

@@ -4,8 +4,13 @@
 
 namespace engine::ads {
 
-FeedAd::FeedAd(uint64_t id, std::string codeId, uint64_t generation, float width, float height)
-    : id_(id), codeId_(std::move(codeId)), generation_(generation), width_(width), height_(height) {}
+FeedAd::FeedAd(uint64_t id, std::string codeId, uint64_t generation, float width, float height, bool express)
+    : id_(id),
+      codeId_(std::move(codeId)),
+      generation_(generation),
+      width_(width),
+      height_(height),
+      express_(express) {}
 
 void FeedAd::setInteractionListener(std::shared_ptr<NativeAdInteractionListener> listener) {
     listener_ = std::move(listener);

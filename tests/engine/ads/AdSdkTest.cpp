@@ -21,7 +21,11 @@ class Recorder : public RewardVideoLoadListener,
                  public SplashLoadListener,
                  public SplashInteractionListener,
                  public FeedLoadListener,
-                 public NativeAdInteractionListener {
+                 public NativeAdInteractionListener,
+                 public InterstitialLoadListener,
+                 public InterstitialInteractionListener,
+                 public BannerLoadListener,
+                 public BannerInteractionListener {
   public:
     struct Heard {
         std::string call;
@@ -55,6 +59,13 @@ class Recorder : public RewardVideoLoadListener,
         add("OnSplashAdLoad(" + ad->codeId + ")");
     }
     void OnAdLoadTimeout() override { add("OnAdLoadTimeout"); }
+    void OnInterstitialAdLoad(std::shared_ptr<const LoadedAd> ad) override {
+        add("OnInterstitialAdLoad(" + ad->codeId + ")");
+    }
+    void OnBannerAdLoad(std::shared_ptr<const LoadedAd> ad) override {
+        add("OnBannerAdLoad(" + ad->codeId + ")");
+    }
+    void OnAdDismiss() override { add("OnAdDismiss"); }
     void OnFeedAdLoad(const std::vector<RawAd>& raw,
                       const std::vector<std::shared_ptr<FeedAd>>& ads) override {
         feedAds = ads;
@@ -125,6 +136,9 @@ void loadAd(AdKind kind, const std::shared_ptr<Recorder>& r, const AdUnit& unit)
         case AdKind::Feed:
             sdk.loadFeedAd(unit, r);
             break;
+        case AdKind::Interstitial:
+        case AdKind::Banner:
+            break;
     }
 }
 
@@ -141,6 +155,8 @@ void showAd(AdKind kind, const std::shared_ptr<Recorder>& r) {
             sdk.showSplashAd(r);
             break;
         case AdKind::Feed:
+        case AdKind::Interstitial:
+        case AdKind::Banner:
             break;
     }
 }
@@ -391,4 +407,75 @@ TEST_F(AdSdkTest, RecordsToastsAndDebugLinesFromAnyThreadAndTheManagerAndFallbac
     sdk().setSplashFallback(AdSdk::kOwnNetwork, "5001", "887001");
     ASSERT_EQ(sdk().fallbacks().size(), 1u);
     EXPECT_EQ(sdk().fallbacks()[0].placementId, "887001");
+}
+
+TEST_F(AdSdkTest, InterstitialsPlayOnTheWorkerAndBannersShowThemselvesOnTheMainThread) {
+    auto r = std::make_shared<Recorder>();
+    sdk().loadInterstitialAd(unitFor("i1"), r);
+    EXPECT_FALSE(sdk().interstitialAdReady());
+    pump(kDefaultLoadDelay);
+    EXPECT_EQ(r->calls(), (std::vector<std::string>{"OnInterstitialAdLoad(i1)"}));
+    EXPECT_TRUE(sdk().interstitialAdReady());
+    sdk().scriptShow(AdKind::Interstitial, ShowScript()
+                                               .then({Step::Show})
+                                               .then({Step::Click, 1})
+                                               .then(ShowStep::failure(Step::FillFail, 0, "w", 1))
+                                               .then({Step::Close, 2}));
+    sdk().showInterstitialAd(r);
+    EXPECT_FALSE(sdk().interstitialAdReady()) << "the shown ad is used up";
+    pump(2);
+    EXPECT_EQ(r->calls(), (std::vector<std::string>{"OnInterstitialAdLoad(i1)", "OnAdShow", "OnAdClicked",
+                                                    "OnWaterfallRitFillFail(w)", "OnAdDismiss"}));
+    auto heard = r->heard();
+    EXPECT_EQ(heard[0].thread, mainThread);
+    for (size_t i = 1; i < heard.size(); ++i) EXPECT_NE(heard[i].thread, mainThread) << heard[i].call;
+    EXPECT_EQ(sdk().getShowInfo(AdKind::Interstitial).ritId, "i1");
+
+    // Nothing ready: the show fails, on the worker too.
+    auto none = std::make_shared<Recorder>();
+    sdk().showInterstitialAd(none);
+    pump(0.1);
+    EXPECT_EQ(none->calls(), (std::vector<std::string>{"OnAdShowFailed(" + std::to_string(kErrorNoAdReady) +
+                                                       ",no ad ready to show)"}));
+
+    auto b = std::make_shared<Recorder>();
+    sdk().loadBannerAd(unitFor("b1"), b, b);
+    pump(kDefaultLoadDelay + kDefaultShowSeconds);
+    EXPECT_EQ(b->calls(), (std::vector<std::string>{"OnBannerAdLoad(b1)", "OnAdShow", "OnAdDismiss"}));
+    for (auto& h : b->heard()) EXPECT_EQ(h.thread, mainThread) << h.call;
+    EXPECT_EQ(sdk().getShowInfo(AdKind::Banner).ritId, "b1");
+    EXPECT_EQ(sdk().loads().size(), 2u);
+
+    sdk().scriptLoad(AdKind::Banner, LoadScript::error(9, "z"));
+    auto failed = std::make_shared<Recorder>();
+    sdk().loadBannerAd(unitFor("b2"), failed, failed);
+    pump(kDefaultLoadDelay + kDefaultShowSeconds);
+    EXPECT_EQ(failed->calls(), (std::vector<std::string>{"OnError(9,z)"}));
+}
+
+TEST_F(AdSdkTest, SettingsHandedOverAreRecordedUntilAReset) {
+    UserSegment segment;
+    segment.userId = "u";
+    segment.customData = {{"k", "v"}};
+    sdk().setUserSegment(segment);
+    sdk().setThemeStatus(ThemeStatus::Night);
+    PrivacyConfig privacy;
+    privacy.canUseLocation = true;
+    privacy.longitude = 0.5;
+    std::thread other([&] { AdSdk::instance().setPrivacyConfig(privacy); });
+    other.join();
+    sdk().launchVisualDebugTool();
+    ASSERT_EQ(sdk().userSegments().size(), 1u);
+    EXPECT_EQ(sdk().userSegments()[0].customData.at("k"), "v");
+    EXPECT_EQ(sdk().themeStatuses(), std::vector<ThemeStatus>{ThemeStatus::Night});
+    ASSERT_EQ(sdk().privacyConfigs().size(), 1u);
+    EXPECT_TRUE(sdk().privacyConfigs()[0].canUseLocation);
+    EXPECT_EQ(sdk().visualDebugToolLaunches(), 1);
+    EXPECT_STREQ(themeStatusName(ThemeStatus::Normal), "Normal");
+
+    engine::Engine::instance().reset();
+    EXPECT_TRUE(sdk().userSegments().empty());
+    EXPECT_TRUE(sdk().themeStatuses().empty());
+    EXPECT_TRUE(sdk().privacyConfigs().empty());
+    EXPECT_EQ(sdk().visualDebugToolLaunches(), 0);
 }
