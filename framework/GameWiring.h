@@ -51,6 +51,20 @@ WindowRow windowRow(WinEnum id, std::string templatePath, WindowFlags flags = Wi
             [] { return std::make_shared<V>(); }};
 }
 
+// A view registered with the window framework but with no controller: the module manager
+// cannot open it.
+struct ViewRow {
+    WinEnum id;
+    std::string templatePath;
+    std::function<std::shared_ptr<BaseView>()> makeView;
+};
+
+template <class V>
+ViewRow viewRow(WinEnum id, std::string templatePath) {
+    static_assert(std::is_base_of_v<BaseView, V>);
+    return {id, std::move(templatePath), [] { return std::make_shared<V>(); }};
+}
+
 // One data model: its class name, the data key it listens to and its getInstance.
 struct ModelRow {
     const char* name;
@@ -65,6 +79,7 @@ ModelRow modelRow(const char* name) {
 
 struct GameWiring {
     std::vector<WindowRow> windows;
+    std::vector<ViewRow> viewsWithoutController;
     std::vector<ModelRow> models;
     // An error row pauses the heartbeat; the alert's OK resumes it.
     std::function<void()> pauseHeartbeat;

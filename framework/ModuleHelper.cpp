@@ -17,6 +17,9 @@ void ModuleHelper::initModule() {
     const auto& rows = GameWiring::current().windows;
     if (rows.empty()) engine::log::error("ModuleHelper.initModule: no window table installed");
     for (const WindowRow& row : rows) addWindow(row);
+    for (const ViewRow& row : GameWiring::current().viewsWithoutController)
+        engine::WindowManager::instance().add(int(row.id), winEnumName(row.id), row.templatePath,
+                                              row.makeView);
 }
 
 void ModuleHelper::addWindow(const WindowRow& row) {

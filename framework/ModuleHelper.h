@@ -25,7 +25,8 @@ class ModuleHelper {
 
     // Registers every window of the window table, in its order: the view class with the
     // window framework (under the row's template path) and a new controller with the module
-    // manager. Each controller runs its own init(), then gets the row's id and flags.
+    // manager. Each controller runs its own init(), then gets the row's id and flags. Then
+    // the views without a controller, with the window framework only.
     void initModule();
     // Registers one window of a row, as initModule does for each.
     void addWindow(const WindowRow& row);

@@ -49,12 +49,27 @@
 #include "screens/RankView.h"
 #include "screens/ReconvertSpinController.h"
 #include "screens/ReconvertSpinView.h"
+#include "screens/RedRewardController.h"
+#include "screens/RedRewardRecordController.h"
+#include "screens/RedRewardRecordView.h"
+#include "screens/RedRewardView.h"
+#include "screens/ShopController.h"
+#include "screens/ShopView.h"
 #include "screens/SlotAdRewardView.h"
 #include "screens/SlotCityMapsView.h"
 #include "screens/SlotCityView.h"
 #include "screens/SlotDailyCheckInController.h"
 #include "screens/SlotEnemyController.h"
 #include "screens/SlotEnemyView.h"
+#include "screens/SlotRedPowerView.h"
+#include "screens/SlotShareController.h"
+#include "screens/SlotShareView.h"
+#include "screens/SlotUserController.h"
+#include "screens/SlotUserIDCheckInController.h"
+#include "screens/SlotUserIDCheckinView.h"
+#include "screens/SlotUserView.h"
+#include "screens/TaskController.h"
+#include "screens/TaskView.h"
 #include "screens/WheelController.h"
 #include "screens/WheelView.h"
 
@@ -74,16 +89,28 @@ const std::vector<WindowRow>& GameRoot::windows() {
         windowRow<LoginController, LoginView>(W::Game_Login_View, "Windows/Login/LoginView", U | N | C),
         windowRow<MainController, MainView>(W::Game_Main_View, "Windows/Main/MainView", U | N | C),
         windowRow<TestAdController, TestAdView>(W::Game_Ad_Test_View, "Windows/TestAd/TestAdView", U | N),
+        windowRow<ShopController, ShopView>(W::SHOP_VIEW, "Windows/Shop/ShopView", U),
         windowRow<CityController, SlotCityView>(W::SLOT_CITY_VIEW, "Windows/SlotCity/SlotCityView",
                                                 U | N | C),
         windowRow<ActiveRankController, RankView>(W::Game_Rank_View, "Windows/SlotRank/SlotRankView", U),
         windowRow<AdRewardController, SlotAdRewardView>(W::GAME_AD_REWARD_VIEW,
                                                         "Windows/SlotAdReward/SlotAdRewardView", U),
+        windowRow<TaskController, TaskView>(W::Game_Task_View, "Windows/SlotTask/SlotTaskView", U),
         windowRow<WheelController, WheelView>(W::Game_Wheel_View, "Windows/SlotWheel/SlotWheelView", U),
         windowRow<MapController, SlotCityMapsView>(W::SLOT_CITY_MAPS_VIEW,
                                                    "Windows/SlotCity/SlotCityMapsView", U | N),
         windowRow<SlotDailyCheckInController, DailyCheckInView>(
             W::DailyCheckInView, "Windows/SlotDailyCheckIn/DailyCheckInView", U),
+        windowRow<RedRewardController, RedRewardView>(W::GAME_RED_REWARD,
+                                                      "Windows/SlotRedReward/RedRewardView", U),
+        windowRow<RedRewardRecordController, RedRewardRecordView>(
+            W::GAME_RED_REWARD_RECORD, "Windows/SlotRedReward/RedRewardRecordView", U),
+        windowRow<SlotShareController, SlotShareView>(W::Game_Share_View, "Windows/SlotShare/SlotShareView",
+                                                      U),
+        windowRow<SlotUserController, SlotUserView>(W::GAME_USER_INFO, "Windows/SlotUser/SlotUserInfoView",
+                                                    U),
+        windowRow<SlotUserIDCheckInController, SlotUserIDCheckinView>(
+            W::GAME_USER_ID_CHECKIN, "Windows/SlotUser/SlotUserIDCheckView", U),
         windowRow<AlertWindowController, AlertWindowView>(W::Game_Public_AlertView,
                                                           "Windows/SlotPublic/AlertWindowView", U),
         windowRow<ConfirmWindowController, ConfirmWindowView>(W::Game_Public_ConfirmWindow_View,
@@ -98,6 +125,13 @@ const std::vector<WindowRow>& GameRoot::windows() {
                                                               "Windows/Main/ReconvertSpinsView", U),
     };
     return table;
+}
+
+const std::vector<ViewRow>& GameRoot::viewsWithoutController() {
+    static const std::vector<ViewRow> views = {
+        viewRow<SlotRedPowerView>(WinEnum::SLOT_RED_POWER_VIEW, "Windows/SlotRedPower/SlotRedPowerView"),
+    };
+    return views;
 }
 
 const std::vector<ModelRow>& GameRoot::models() {
@@ -140,6 +174,7 @@ engine::GameTypes GameRoot::gameTypes() {
 void GameRoot::install() {
     GameWiring wiring;
     wiring.windows = windows();
+    wiring.viewsWithoutController = viewsWithoutController();
     wiring.models = models();
     wiring.pauseHeartbeat = [] { GameSysModel::getInstance().PauseServerUpdate(); };
     wiring.resumeHeartbeat = [] { GameSysModel::getInstance().ContinueServerUpdate(); };

@@ -3,7 +3,8 @@
 // library (everything below it is reached from here, nothing below reaches it) and holds
 //
 // - the window table: one row per window (id, controller, view, template, flags), in the
-//   order the registry is filled; a window is added with its files and one row here;
+//   order the registry is filled; a window is added with its files and one row here; and
+//   the views that have no controller;
 // - the model order: the 23 data models in the order the main screen makes them;
 // - the game's start: what the launcher starts once the version check is done;
 // - the hooks by which the framework reaches a model (framework/GameWiring.h).
@@ -20,6 +21,8 @@ class GameRoot {
     GameRoot() = delete;
 
     static const std::vector<WindowRow>& windows();
+    // Views registered with the window framework that have no controller.
+    static const std::vector<ViewRow>& viewsWithoutController();
     static const std::vector<ModelRow>& models();
     // The two start objects and the game's screens.
     static engine::GameTypes gameTypes();

@@ -2,7 +2,7 @@
 // builds without a logged problem (a field name with a typo is one), and every event that a
 // game button of a window raises is heard by that window. Both walk what is shipped: the
 // files under assets/Windows and the rows of the window table, so a new window is checked
-// as soon as its template and its row exist.
+// as soon as its template and its row exist (the views without a controller too).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "core/GameButton.h"
 #include "engine/Assets.h"
 #include "engine/window/Template.h"
+#include "engine/window/WindowManager.h"
 #include "framework/BaseView.h"
 #include "framework/ModelHelper.h"
 #include "framework/ModuleHelper.h"
@@ -115,5 +116,27 @@ TEST_F(ShippedTemplatesTest, EveryButtonEventOfAWindowIsHeardByThatWindow) {
                     << button->gameObject()->path() << " raises " << event << " (its " << field
                     << ") and nothing of the window hears it";
             }
+    }
+}
+
+TEST_F(ShippedTemplatesTest, EveryButtonEventOfAViewWithoutAControllerIsHeardByThatView) {
+    GameRoot::install();
+    for (const ViewRow& row : GameRoot::viewsWithoutController()) {
+        SCOPED_TRACE(winEnumName(row.id) + " (" + row.templatePath + ")");
+        eng().reset();
+        buildGameScene();
+        ModuleHelper::getInstance().initModule();
+        log.clear();
+        auto view = engine::WindowManager::instance().load(int(row.id));
+        ASSERT_TRUE(view) << log.all();
+        advance(0.5);
+        EXPECT_FALSE(log.containsError("")) << log.all();
+
+        const engine::GameObject* root = view->root();
+        for (const auto& button : root->getComponentsInChildren<GameButton>())
+            for (const auto& [field, event] : eventsOf(*button))
+                EXPECT_TRUE(windowHears(event, root))
+                    << button->gameObject()->path() << " raises " << event << " (its " << field
+                    << ") and nothing of the view hears it";
     }
 }

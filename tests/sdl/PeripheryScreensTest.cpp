@@ -1,0 +1,166 @@
+// Pictures of the player-info, share, real-name, red-packet, record, task, shop and
+// red-power windows as the client draws them on a 1080 × 1920 screen, against the stand-in;
+// scripts/screens keeps them in docs/screens.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScreenFixture.h"
+#include "ScreenShot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/window/WindowManager.h"
+
+using W = WinEnum;
+
+namespace {
+
+class PeripheryScreens : public ScreenFixture {
+  protected:
+    void SetUp() override {
+        sdl = ScreenShot::startHeadless(1080, 1920);
+        ScreenFixture::SetUp();
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        sdl.reset();
+    }
+
+    // The colour drawn at the centre of an object of the window (a point inside it for
+    // an object whose centre is empty: `offset` in screen pixels).
+    Rgba colourAt(const Picture& p, W id, const std::string& path, engine::Vec2 offset = {0, 0}) {
+        engine::GameObject* o = find(id, path);
+        if (!o) return {};
+        const engine::Vec2 c = engine::ui::screenCenter(*o) + offset;
+        return p.at(int(c.x), int(c.y));
+    }
+
+    std::unique_ptr<engine::sdl::SdlPlatform> sdl;
+};
+
+// Whether a colour is close to `want` on each channel.
+bool near(Rgba got, Rgba want, int tolerance = 40) {
+    auto d = [](int a, int b) { return a > b ? a - b : b - a; };
+    return d(got.r, want.r) <= tolerance && d(got.g, want.g) <= tolerance && d(got.b, want.b) <= tolerance;
+}
+
+std::string text(Rgba c) {
+    return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+const Rgba kCream{255, 248, 232};      // the panel's inner area
+const Rgba kCloseRed{245, 120, 105};   // the close button's disc, above its cross
+const Rgba kGreenButton{80, 185, 70};  // a green button beside its label
+const Rgba kRedButton{235, 95, 80};    // a red button beside its label
+const Rgba kRibbonRed{215, 68, 50};    // the title ribbon under its text
+const Rgba kRowCream{255, 252, 240};   // a task or shop row
+
+// Points in screen pixels from an object's centre.
+constexpr engine::Vec2 kAboveCross{0, 30};
+constexpr engine::Vec2 kBesideLabel{-190, -20};
+constexpr engine::Vec2 kUnderTitle{0, -40};
+// Right of the panel's centre, inside its inner area and clear of its contents.
+constexpr engine::Vec2 kPanelSide{380, 0};
+
+}  // namespace
+
+TEST_F(PeripheryScreens, EachWindowIsDrawnWithItsPanelTitleButtonsAndPictures) {
+    struct Probe {
+        const char* path;
+        Rgba colour;
+        engine::Vec2 offset{0, 0};
+    };
+    struct Case {
+        W id;
+        const char* picture;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {W::GAME_USER_INFO,
+         "user_info",
+         {{"bg", kCream, kPanelSide},
+          {"bg/title", kRibbonRed, kUnderTitle},
+          {"bg/btn_close", kCloseRed, kAboveCross},
+          {"bg/btn_share", kGreenButton, kBesideLabel},
+          {"bg/avatar", {88, 64, 165}, {-110, 40}}}},
+        {W::Game_Share_View,
+         "share",
+         {{"bg", kCream, kPanelSide},
+          {"bg/title", kRibbonRed, kUnderTitle},
+          {"bg/btn_close", kCloseRed, kAboveCross},
+          {"bg/card", {255, 177, 59}, {-300, -225}}}},
+        {W::GAME_USER_ID_CHECKIN,
+         "real_name",
+         {{"bg", kCream, kPanelSide},
+          {"bg/title", kRibbonRed, kUnderTitle},
+          {"bg/name_input", {255, 255, 255}, {300, 0}},
+          {"bg/id_input", {255, 255, 255}, {300, 0}},
+          {"bg/btn_submit", kGreenButton, kBesideLabel}}},
+        {W::GAME_RED_REWARD,
+         "red_packet",
+         {{"bg", kCream, kPanelSide},
+          {"bg/title", kRibbonRed, kUnderTitle},
+          {"bg/btn_close", kCloseRed, kAboveCross},
+          {"bg/packet", {215, 45, 40}, {0, -150}},
+          {"bg/btn_record", kRedButton, kBesideLabel}}},
+        {W::GAME_RED_REWARD_RECORD,
+         "red_packet_record",
+         {{"bg", kCream, kPanelSide},
+          {"bg/title", kRibbonRed, kUnderTitle},
+          {"bg/btn_close", kCloseRed, kAboveCross},
+          {"bg/header", {243, 220, 168}},
+          {"bg/empty", {246, 210, 200}, {-80, -40}}}},
+        {W::Game_Task_View,
+         "task",
+         {{"bg", kCream, kPanelSide},
+          {"bg/title", kRibbonRed, kUnderTitle},
+          {"bg/btn_close", kCloseRed, kAboveCross},
+          {"bg/task_1", kRowCream, {120, -60}},
+          {"bg/task_4/icon", {61, 134, 216}, {0, -30}}}},
+        {W::SHOP_VIEW,
+         "shop",
+         {{"bg/title", kRibbonRed, kUnderTitle},
+          {"bg/btn_close", kCloseRed, kAboveCross},
+          {"bg/Scroll View/Viewport/Content/row_1/btn_buy", kGreenButton, {-110, -15}},
+          {"bg/Scroll View/Viewport/Content/row_1", kRowCream, {40, -70}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ModuleManager::OpenModule(c.id);
+        advance(kPopIn);
+        ASSERT_TRUE(shown(c.id));
+        Picture p = ScreenShot::take(*sdl, c.picture);
+        ASSERT_EQ(p.width(), 1080);
+        ASSERT_EQ(p.height(), 1920);
+        // The panel is drawn over the dimmed screen.
+        for (const Probe& probe : c.probes) {
+            const Rgba got = colourAt(p, c.id, probe.path, probe.offset);
+            EXPECT_TRUE(near(got, probe.colour)) << probe.path << ": " << text(got);
+        }
+        ModuleManager::CloseAllModule();
+        advance(0.3);
+    }
+}
+
+TEST_F(PeripheryScreens, TheRedPowerWindowAsTheFrameworkWouldShowIt) {
+    // Nothing in the game opens it; shown here through the framework alone, on a canvas of
+    // its own, to see its template.
+    auto& windows = engine::WindowManager::instance();
+    auto view = windows.load(int(W::SLOT_RED_POWER_VIEW));
+    ASSERT_TRUE(view);
+    view->root()->addComponent<engine::ui::Canvas>();
+    ASSERT_TRUE(windows.show(int(W::SLOT_RED_POWER_VIEW), engine::WindowLayer::Bottom));
+    // The design frame on the screen, as a controller's show gives it.
+    auto scaler = windows.layer(engine::WindowLayer::Bottom)->addComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = {750, 1334};
+    scaler->apply();
+    advance(0.1);
+    Picture p = ScreenShot::take(*sdl, "red_power");
+    ASSERT_EQ(p.width(), 1080);
+    const Rgba heart = colourAt(p, W::SLOT_RED_POWER_VIEW, "bg/meter", {-60, 40});
+    EXPECT_TRUE(near(heart, {240, 70, 100}, 60)) << text(heart);
+    EXPECT_TRUE(near(colourAt(p, W::SLOT_RED_POWER_VIEW, "bg", kPanelSide), kCream));
+}
