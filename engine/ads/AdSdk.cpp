@@ -84,19 +84,28 @@ std::optional<StepCall> stepCall(const ShowStep& s, const std::shared_ptr<Splash
     return std::nullopt;
 }
 
-std::optional<StepCall> stepCall(const ShowStep& s,
-                                 const std::shared_ptr<InterstitialInteractionListener>& l) {
+// The steps of the ads that are dismissed rather than closed: interstitials and banners (a
+// banner reports no show or fill failure).
+template <class L>
+std::optional<StepCall> dismissedStepCall(const ShowStep& s, const std::shared_ptr<L>& l) {
+    constexpr bool reportsFailures = std::is_same_v<L, InterstitialInteractionListener>;
     switch (s.type) {
         case Step::Show:
             return StepCall{"OnAdShow", [l] { l->OnAdShow(); }};
         case Step::Click:
             return StepCall{"OnAdClicked", [l] { l->OnAdClicked(); }};
-        case Step::ShowFailed:
-            return StepCall{"OnAdShowFailed", [l, c = s.code, m = s.message] { l->OnAdShowFailed(c, m); }};
-        case Step::FillFail:
-            return StepCall{"OnWaterfallRitFillFail", [l, m = s.message] { l->OnWaterfallRitFillFail(m); }};
         case Step::Close:
             return StepCall{"OnAdDismiss", [l] { l->OnAdDismiss(); }};
+        case Step::ShowFailed:
+            if constexpr (reportsFailures)
+                return StepCall{"OnAdShowFailed",
+                                [l, c = s.code, m = s.message] { l->OnAdShowFailed(c, m); }};
+            break;
+        case Step::FillFail:
+            if constexpr (reportsFailures)
+                return StepCall{"OnWaterfallRitFillFail",
+                                [l, m = s.message] { l->OnWaterfallRitFillFail(m); }};
+            break;
         case Step::Verify:
         case Step::VerifyFail:
         case Step::Complete:
@@ -109,26 +118,13 @@ std::optional<StepCall> stepCall(const ShowStep& s,
     return std::nullopt;
 }
 
+std::optional<StepCall> stepCall(const ShowStep& s,
+                                 const std::shared_ptr<InterstitialInteractionListener>& l) {
+    return dismissedStepCall(s, l);
+}
+
 std::optional<StepCall> stepCall(const ShowStep& s, const std::shared_ptr<BannerInteractionListener>& l) {
-    switch (s.type) {
-        case Step::Show:
-            return StepCall{"OnAdShow", [l] { l->OnAdShow(); }};
-        case Step::Click:
-            return StepCall{"OnAdClicked", [l] { l->OnAdClicked(); }};
-        case Step::Close:
-            return StepCall{"OnAdDismiss", [l] { l->OnAdDismiss(); }};
-        case Step::Verify:
-        case Step::VerifyFail:
-        case Step::Complete:
-        case Step::Skip:
-        case Step::VideoError:
-        case Step::ShowFailed:
-        case Step::RenderFail:
-        case Step::FillFail:
-        case Step::TimeOver:
-            break;
-    }
-    return std::nullopt;
+    return dismissedStepCall(s, l);
 }
 
 template <class D>

@@ -73,6 +73,18 @@ bool windowHears(const std::string& event, const engine::GameObject* root) {
     return false;
 }
 
+// Every event that a game button under a window's root raises is heard by that window, or
+// is one of the global events.
+void expectEveryButtonEventHeard(const engine::GameObject* root) {
+    for (const auto& button : root->getComponentsInChildren<GameButton>())
+        for (const auto& [field, event] : eventsOf(*button)) {
+            if (kGlobalButtonEvents.count(event)) continue;
+            EXPECT_TRUE(windowHears(event, root))
+                << button->gameObject()->path() << " raises " << event << " (its " << field
+                << ") and nothing of the window hears it";
+        }
+}
+
 }  // namespace
 
 class ShippedTemplatesTest : public ProtocolFixture {};
@@ -108,14 +120,7 @@ TEST_F(ShippedTemplatesTest, EveryButtonEventOfAWindowIsHeardByThatWindow) {
         advance(0.5);  // past the pop-in, with the window's own start-up done
         EXPECT_FALSE(log.containsError("")) << log.all();
 
-        const engine::GameObject* root = view->root();
-        for (const auto& button : root->getComponentsInChildren<GameButton>())
-            for (const auto& [field, event] : eventsOf(*button)) {
-                if (kGlobalButtonEvents.count(event)) continue;
-                EXPECT_TRUE(windowHears(event, root))
-                    << button->gameObject()->path() << " raises " << event << " (its " << field
-                    << ") and nothing of the window hears it";
-            }
+        expectEveryButtonEventHeard(view->root());
     }
 }
 
@@ -132,11 +137,6 @@ TEST_F(ShippedTemplatesTest, EveryButtonEventOfAViewWithoutAControllerIsHeardByT
         advance(0.5);
         EXPECT_FALSE(log.containsError("")) << log.all();
 
-        const engine::GameObject* root = view->root();
-        for (const auto& button : root->getComponentsInChildren<GameButton>())
-            for (const auto& [field, event] : eventsOf(*button))
-                EXPECT_TRUE(windowHears(event, root))
-                    << button->gameObject()->path() << " raises " << event << " (its " << field
-                    << ") and nothing of the view hears it";
+        expectEveryButtonEventHeard(view->root());
     }
 }
