@@ -1,6 +1,6 @@
 // Pictures of the player-info, share, real-name, red-packet, record, task, shop and
-// red-power windows as the client draws them on a 1080 × 1920 screen, against the stand-in;
-// scripts/screens keeps them in docs/screens.
+// red-power windows as the client draws them on a 1080 × 1920 screen and on a taller
+// 1080 × 2340 one, against the stand-in; scripts/screens keeps them in docs/screens.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,11 +18,27 @@ using W = WinEnum;
 
 namespace {
 
-class PeripheryScreens : public ScreenFixture {
+struct Screen {
+    int width;
+    int height;
+};
+
+class PeripheryScreens : public ScreenFixture, public testing::WithParamInterface<Screen> {
   protected:
     void SetUp() override {
-        sdl = ScreenShot::startHeadless(1080, 1920);
         ScreenFixture::SetUp();
+        // After the fixture's engine reset, so that the windows are laid out for this screen.
+        sdl = ScreenShot::startHeadless(GetParam().width, GetParam().height);
+    }
+    // The picture's name: the window's alone on the usual screen, with the size on another.
+    static std::string pictureName(const std::string& window) {
+        const Screen s = GetParam();
+        if (s.width == 1080 && s.height == 1920) return window;
+        return window + "-" + std::to_string(s.width) + "x" + std::to_string(s.height);
+    }
+    void expectScreenSize(const Picture& p) {
+        EXPECT_EQ(p.width(), GetParam().width);
+        EXPECT_EQ(p.height(), GetParam().height);
     }
     void TearDown() override {
         ScreenFixture::TearDown();
@@ -58,7 +74,8 @@ const Rgba kRedButton{235, 95, 80};    // a red button beside its label
 const Rgba kRibbonRed{215, 68, 50};    // the title ribbon under its text
 const Rgba kRowCream{255, 252, 240};   // a task or shop row
 
-// Points in screen pixels from an object's centre.
+// Points in screen pixels from an object's centre (the design frame is 750 wide on either
+// screen, so one design pixel is the same number of screen pixels on both).
 constexpr engine::Vec2 kAboveCross{0, 30};
 constexpr engine::Vec2 kBesideLabel{-190, -20};
 constexpr engine::Vec2 kUnderTitle{0, -40};
@@ -67,7 +84,7 @@ constexpr engine::Vec2 kPanelSide{380, 0};
 
 }  // namespace
 
-TEST_F(PeripheryScreens, EachWindowIsDrawnWithItsPanelTitleButtonsAndPictures) {
+TEST_P(PeripheryScreens, EachWindowIsDrawnWithItsPanelTitleButtonsAndPictures) {
     struct Probe {
         const char* path;
         Rgba colour;
@@ -132,9 +149,15 @@ TEST_F(PeripheryScreens, EachWindowIsDrawnWithItsPanelTitleButtonsAndPictures) {
         ModuleManager::OpenModule(c.id);
         advance(kPopIn);
         ASSERT_TRUE(shown(c.id));
-        Picture p = ScreenShot::take(*sdl, c.picture);
-        ASSERT_EQ(p.width(), 1080);
-        ASSERT_EQ(p.height(), 1920);
+        Picture p = ScreenShot::take(*sdl, pictureName(c.picture));
+        expectScreenSize(p);
+        // The window is laid out for this screen: its panel in the middle, the dimmed
+        // backdrop alike at the top and the bottom.
+        engine::GameObject* panel = find(c.id, "bg");
+        ASSERT_TRUE(panel);
+        EXPECT_NEAR(engine::ui::screenCenter(*panel).y, p.height() / 2.0, 0.1 * p.height());
+        const Rgba top = p.at(8, 8), bottom = p.at(8, p.height() - 8);
+        EXPECT_TRUE(near(top, bottom, 8)) << text(top) << " above, " << text(bottom) << " below";
         // The panel is drawn over the dimmed screen.
         for (const Probe& probe : c.probes) {
             const Rgba got = colourAt(p, c.id, probe.path, probe.offset);
@@ -145,7 +168,7 @@ TEST_F(PeripheryScreens, EachWindowIsDrawnWithItsPanelTitleButtonsAndPictures) {
     }
 }
 
-TEST_F(PeripheryScreens, TheRedPowerWindowAsTheFrameworkWouldShowIt) {
+TEST_P(PeripheryScreens, TheRedPowerWindowAsTheFrameworkWouldShowIt) {
     // Nothing in the game opens it; shown here through the framework alone, on a canvas of
     // its own, to see its template.
     auto& windows = engine::WindowManager::instance();
@@ -158,9 +181,15 @@ TEST_F(PeripheryScreens, TheRedPowerWindowAsTheFrameworkWouldShowIt) {
     scaler->referenceResolution = {750, 1334};
     scaler->apply();
     advance(0.1);
-    Picture p = ScreenShot::take(*sdl, "red_power");
-    ASSERT_EQ(p.width(), 1080);
+    Picture p = ScreenShot::take(*sdl, pictureName("red_power"));
+    expectScreenSize(p);
     const Rgba heart = colourAt(p, W::SLOT_RED_POWER_VIEW, "bg/meter", {-60, 40});
     EXPECT_TRUE(near(heart, {240, 70, 100}, 60)) << text(heart);
     EXPECT_TRUE(near(colourAt(p, W::SLOT_RED_POWER_VIEW, "bg", kPanelSide), kCream));
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, PeripheryScreens, testing::Values(Screen{1080, 1920}, Screen{1080, 2340}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
