@@ -77,7 +77,6 @@ TEST_F(FurtherAdOperationsTest, UnitParametersInTheOrderSetSizedFromTheScreen) {
         Strings params;
         const char* logLine;  // null: none of its own
     };
-    const Strings noParams;
     const std::vector<Case> cases = {
         {"horizontal express reward, fixed placement",
          {1080, 2340},
