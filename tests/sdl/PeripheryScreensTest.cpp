@@ -9,10 +9,12 @@
 
 #include "ScreenFixture.h"
 #include "ScreenShot.h"
+#include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/window/WindowManager.h"
+#include "screens/SlotUserIDCheckinView.h"
 
 using W = WinEnum;
 
@@ -166,6 +168,46 @@ TEST_P(PeripheryScreens, EachWindowIsDrawnWithItsPanelTitleButtonsAndPictures) {
         ModuleManager::CloseAllModule();
         advance(0.3);
     }
+}
+
+TEST_P(PeripheryScreens, TheRealNameFormDrawsWhatIsTypedInsideItsFields) {
+    const W form = W::GAME_USER_ID_CHECKIN;
+    ModuleManager::OpenModule(form);
+    advance(kPopIn);
+    // Dark strokes in the left half of a field: the placeholder is a light grey, the typed
+    // text a dark brown.
+    auto darkInField = [&](const Picture& p, const char* field) {
+        engine::GameObject* o = find(form, field);
+        if (!o) return false;
+        const auto corners = engine::ui::screenCorners(*o);  // lower left, upper left, upper right, ...
+        const int x0 = int(std::min(corners[0].x, corners[2].x)),
+                  x1 = int(std::max(corners[0].x, corners[2].x));
+        const int y0 = int(std::min(corners[0].y, corners[2].y)),
+                  y1 = int(std::max(corners[0].y, corners[2].y));
+        for (int y = y0 + 10; y < y1 - 10; ++y)
+            for (int x = x0 + 10; x < (x0 + x1) / 2; ++x) {
+                const Rgba c = p.at(x, y);
+                if (c.r < 110 && c.g < 90 && c.b < 80) return true;
+            }
+        return false;
+    };
+    // Before typing (the window's own picture is taken above; this one is not kept).
+    TempDir scratch;
+    std::string why;
+    ASSERT_TRUE(sdl->saveScreenshot(scratch.path() / "empty.png", why)) << why;
+    Picture empty = Picture::load(scratch.path() / "empty.png");
+    EXPECT_FALSE(darkInField(empty, "bg/name_input"));
+    EXPECT_FALSE(darkInField(empty, "bg/id_input"));
+
+    ASSERT_TRUE(click(form, "bg/name_input"));
+    engine::input::typeText("李小龙");
+    ASSERT_TRUE(click(form, "bg/id_input"));
+    engine::input::typeText("11010519491231002X");
+    advance(0.1);
+    Picture typed = ScreenShot::take(*sdl, pictureName("real_name-typed"));
+    expectScreenSize(typed);
+    EXPECT_TRUE(darkInField(typed, "bg/name_input"));
+    EXPECT_TRUE(darkInField(typed, "bg/id_input"));
 }
 
 TEST_P(PeripheryScreens, TheRedPowerWindowAsTheFrameworkWouldShowIt) {
