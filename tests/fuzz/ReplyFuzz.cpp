@@ -64,6 +64,7 @@ const std::vector<WinEnum> kOpenWindows = {
     WinEnum::DailyCheckInView,          // the seven days from the player's marks and the reward table
     WinEnum::Game_Wheel_View,           // its face from the wheel reward table, the countdown
     WinEnum::Game_Rank_View,            // its rows from the ranking model (its own request goes nowhere)
+    WinEnum::GAME_USER_ID_CHECKIN,      // reads no model; open while replies carry the account's ID rows
 };
 
 // Run after every reply: the models' derived rules, as the screens run them when they draw,
