@@ -1,6 +1,8 @@
-// The windows the main window opens, reached as a player reaches them: the task window from
-// its task button, and the real-name form among its entry checks (with the debug switch off
-// and an account without its real name), whose accepted check brings the next entry check.
+// The windows the main window and its top bar open, reached as a player reaches them: the
+// task window from the main window's task button, the player-info and red-packet windows
+// from the top bar (and the share and record windows from theirs), and the real-name form
+// among the main window's entry checks (with the debug switch off and an account without its
+// real name), whose accepted check brings the next entry check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,27 +25,10 @@ using W = WinEnum;
 
 namespace {
 
-// For a window the main window opens that has no row yet, a controller that only notes
-// each opening with the line a real window's show writes.
-class OpeningRecorder : public BaseController {
-  public:
-    void show() override { engine::log::info("show window " + winEnumName(controller_name)); }
-    void close() override {}
-};
-
 class PeripheryFromMainWindowTest : public ScreenFixture {
   protected:
     static constexpr double kClose = 0.3;
 
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        for (W id : {W::Game_Top_View, W::DailyCheckInView}) {
-            if (ModuleManager::GetController(id)) continue;
-            auto recorder = std::make_shared<OpeningRecorder>();
-            recorder->setControllerName(id);
-            ModuleManager::CreateModule(recorder);
-        }
-    }
     void TearDown() override {
         GameConfig::isDebug = true;
         ScreenFixture::TearDown();
@@ -166,4 +151,43 @@ TEST_F(PeripheryFromMainWindowTest, AnAcceptedFormBringsTheNextEntryCheckAndTheM
     ASSERT_TRUE(main);
     for (const auto& t : main->root()->getComponentsInChildren<engine::ui::Text>(true))
         for (const std::string& typed : {name, number}) EXPECT_EQ(t->text().find(typed), std::string::npos);
+}
+
+TEST_F(PeripheryFromMainWindowTest, TheTopBarOpensThePlayerAndRedPacketWindowsAndTheirsOpenTheOnesAbove) {
+    struct Case {
+        const char* button;  // on the top bar
+        W first;
+        const char* inner;  // the first window's button to the second
+        W second;
+    };
+    const std::vector<Case> cases = {
+        {"top_bg/user_avatar", W::GAME_USER_INFO, "bg/btn_share", W::Game_Share_View},
+        {"top_bg/reward_act_border", W::GAME_RED_REWARD, "bg/btn_record", W::GAME_RED_REWARD_RECORD},
+    };
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
+    ASSERT_TRUE(open<MainView>(W::Game_Main_View));
+    ASSERT_TRUE(shown(W::Game_Top_View));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(winEnumName(c.first));
+        ASSERT_TRUE(click(W::Game_Top_View, c.button));
+        advance(kPopIn);
+        ASSERT_TRUE(shown(c.first));
+        EXPECT_GT(sortingOrder(c.first), sortingOrder(W::Game_Top_View)) << "drawn over the top bar";
+
+        ASSERT_TRUE(click(c.first, c.inner));
+        advance(kPopIn);
+        ASSERT_TRUE(shown(c.second));
+        EXPECT_GT(sortingOrder(c.second), sortingOrder(c.first));
+        ASSERT_TRUE(click(c.second, "bg/btn_close"));
+        advance(kClose);
+        EXPECT_FALSE(loaded(c.second));
+        EXPECT_TRUE(shown(c.first));
+
+        ASSERT_TRUE(click(c.first, "bg/btn_close"));
+        advance(kClose);
+        EXPECT_FALSE(loaded(c.first));
+        EXPECT_TRUE(shown(W::Game_Top_View));
+        EXPECT_TRUE(shown(W::Game_Main_View));
+    }
 }
