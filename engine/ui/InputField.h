@@ -68,6 +68,8 @@ class InputField : public Component, public PointerClickHandler {
 
     // The caret's image (made when the field wakes), for tests and drawing.
     Image* caret() const { return caretImage_.get(); }
+    // The composition's underline (made when the field wakes).
+    Image* compositionUnderline() const { return underline_.get(); }
 
     void onPointerClick(const PointerEvent& event) override;
     void awake() override;

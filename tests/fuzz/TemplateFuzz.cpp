@@ -12,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -19,6 +20,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/window/Template.h"
 #include "engine/window/TemplatePieces.h"
 
@@ -57,15 +59,24 @@ size_t describedObjects(const engine::Json& root) {
     return count;
 }
 
+// The objects built from the file: those a component makes for itself when it wakes (an
+// input field's caret and underline) are not described by the file and are not counted.
 size_t builtObjects(const engine::GameObject& root) {
-    size_t count = 0;
+    std::unordered_set<const engine::GameObject*> ownPieces;
     std::vector<const engine::GameObject*> stack{&root};
+    std::vector<const engine::GameObject*> all;
     while (!stack.empty()) {
         const engine::GameObject* o = stack.back();
         stack.pop_back();
-        ++count;
+        all.push_back(o);
+        if (auto field = o->getComponent<engine::ui::InputField>()) {
+            if (auto* caret = field->caret()) ownPieces.insert(caret->gameObject());
+            if (auto* underline = field->compositionUnderline()) ownPieces.insert(underline->gameObject());
+        }
         for (const auto& child : o->children()) stack.push_back(child.get());
     }
+    size_t count = 0;
+    for (const auto* o : all) count += ownPieces.count(o) ? 0 : 1;
     return count;
 }
 
