@@ -219,6 +219,11 @@ std::vector<std::string> PlayDriver::visibleTexts(WinEnum id) const {
     return out;
 }
 
+std::string PlayDriver::textOf(const engine::GameObject& object) {
+    auto t = object.getComponent<engine::ui::Text>();
+    return t ? t->text() : std::string();
+}
+
 bool PlayDriver::showsText(WinEnum id, const std::string& text) const {
     for (const auto& t : visibleTexts(id))
         if (t.find(text) != std::string::npos) return true;

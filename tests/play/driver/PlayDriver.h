@@ -73,6 +73,8 @@ class PlayDriver {
     // active objects, in tree order.
     std::vector<std::string> visibleTexts(WinEnum id) const;
     bool showsText(WinEnum id, const std::string& text) const;
+    // The text of the object's Text component ("" when it has none).
+    static std::string textOf(const engine::GameObject& object);
     // Drawn images of the window that should show a picture and have none: no sprite, and
     // the untinted white a template leaves on an image whose picture it names. Each entry is
     // the image's path in the scene.

@@ -1,10 +1,15 @@
 #include "PlayThrough.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "engine/Log.h"
+#include "framework/ModuleManager.h"
+#include "models/GameSysModel.h"
 #include "models/UserModel.h"
+#include "models/UserSlotModel.h"
+#include "screens/MainView.h"
 #include "standin/Server.h"
 
 namespace {
@@ -31,6 +36,29 @@ std::optional<ServerPlayer> serverPlayer(PlayContext& c) {
         p.spins = player->slot.value("user_spins", int64_t(0));
     });
     return p;
+}
+
+// Whether this build has the window (a row in the window table).
+bool built(WinEnum id) {
+    return ModuleManager::GetController(id) != nullptr;
+}
+
+// The spins the main window shows are the stand-in's (capped at the full spin count, as the
+// window shows them).
+bool spinsMatch(PlayContext& c) {
+    engine::GameObject* value = c.play.find(W::Game_Main_View, "bg/middle/bar_spin_bg/spin_value");
+    if (!value) return false;
+    const std::string shown = c.play.textOf(*value);
+    auto p = serverPlayer(c);
+    if (!p) return true;
+    const int64_t full = GameSysModel::getInstance().data.FullSpin();
+    const std::string expected = std::to_string(std::min(p->spins, full));
+    if (shown != expected) {
+        c.play.note("the main window shows " + shown + " spins, the stand-in holds " +
+                    std::to_string(p->spins));
+        return false;
+    }
+    return true;
 }
 
 // The start-up screen gives way to the login window; the player ticks the agreement and
@@ -79,6 +107,66 @@ bool logIn(PlayContext& c) {
     return true;
 }
 
+// The login opens the main window; the window that opens over it on entry (the daily
+// check-in of a player who has not signed in today) is closed.
+bool enterMainWindow(PlayContext& c) {
+    PlayDriver& play = c.play;
+    if (!play.waitShown(W::Game_Main_View, 10)) return false;
+    if (built(W::DailyCheckInView)) {
+        if (!play.waitShown(W::DailyCheckInView, 3)) return false;
+        if (!play.looksRight(W::DailyCheckInView)) return false;
+        c.picture("daily-checkin-on-entry");
+        if (!play.click(W::DailyCheckInView, "bg/btn_close") || !play.waitClosed(W::DailyCheckInView))
+            return false;
+    }
+    // The reels settle on the last result before the window is looked at.
+    play.idle(0.5);
+    if (!play.looksRight(W::Game_Main_View) || !spinsMatch(c)) return false;
+    c.picture("main");
+    return true;
+}
+
+// One spin from the spin button: the request goes out, the reels run and stop. True once
+// the result is shown (the button takes a spin again, or the raid screen is due).
+bool spinOnce(PlayContext& c) {
+    PlayDriver& play = c.play;
+    auto main = ModuleManager::GetWindow<MainView>(W::Game_Main_View);
+    if (!main) {
+        play.note("the main window is gone");
+        return false;
+    }
+    const int64_t before = UserSlotModel::getInstance().data.user_spins;
+    if (!play.click(W::Game_Main_View, "bg/bottom/btn_spin")) return false;
+    if (!play.waitUntil([&] { return UserSlotModel::getInstance().data.user_spins < before; }, 10,
+                        "the spin's answer"))
+        return false;
+    // The reels run for up to 1.4 s and bounce.
+    if (!play.waitUntil(
+            [&] { return main->isShowResultFinish || UserSlotModel::getInstance().isShowEnemyView(); }, 10,
+            "the reels to stop"))
+        return false;
+    return spinsMatch(c);
+}
+
+// Spins until the stand-in leaves an attack or a raid pending ("attack" or "stole"), at most
+// `most` times; the pending kind, or nothing.
+std::optional<std::string> spinUntilPending(PlayContext& c, int most) {
+    for (int i = 0; i < most; ++i) {
+        if (!spinOnce(c)) return std::nullopt;
+        const std::string pending = UserSlotModel::getInstance().data.slot_status.value_or("");
+        if (!pending.empty()) {
+            engine::log::info("play: \"" + pending + "\" after " + std::to_string(i + 1) + " spins");
+            return pending;
+        }
+    }
+    c.play.note("neither an attack nor a raid in " + std::to_string(most) + " spins");
+    return std::nullopt;
+}
+
+bool spinToAnAttackOrRaid(PlayContext& c) {
+    return spinUntilPending(c, 40).has_value();
+}
+
 }  // namespace
 
 void PlayContext::picture(const std::string& name) {
@@ -91,6 +179,8 @@ void PlayContext::picture(const std::string& name) {
 const std::vector<PlayStep>& playSteps() {
     static const std::vector<PlayStep> steps = {
         {"log in", logIn},
+        {"enter the main window", enterMainWindow},
+        {"spin until an attack or a raid", spinToAnAttackOrRaid},
     };
     return steps;
 }
