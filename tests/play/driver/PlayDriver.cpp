@@ -1,5 +1,6 @@
 #include "PlayDriver.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <sstream>
@@ -241,13 +242,37 @@ std::vector<std::string> PlayDriver::imagesWithoutPicture(WinEnum id) const {
     return out;
 }
 
-bool PlayDriver::onTop(WinEnum id) const {
+engine::GameObject* PlayDriver::panelOf(WinEnum id) {
     auto window = engine::WindowManager::instance().get(int(id));
-    if (!window || !window->root()) return false;
-    engine::GameObject* root = window->root();
-    engine::GameObject* panel = root->find("bg");
-    if (!panel || !panel->activeInHierarchy()) panel = root;
-    return within(engine::ui::raycast(engine::ui::screenCenter(*panel)), root);
+    if (!window || !window->root()) return nullptr;
+    engine::GameObject* panel = window->root()->find("bg");
+    return panel && panel->activeInHierarchy() ? panel : window->root();
+}
+
+bool PlayDriver::onTop(WinEnum id) const {
+    engine::GameObject* panel = panelOf(id);
+    if (!panel) return false;
+    return within(engine::ui::raycast(engine::ui::screenCenter(*panel)),
+                  engine::WindowManager::instance().get(int(id))->root());
+}
+
+bool PlayDriver::waitSettled(WinEnum id, double seconds) {
+    std::array<engine::Vec2, 4> last{};
+    int still = 0;
+    return waitUntil(
+        [&] {
+            engine::GameObject* panel = panelOf(id);
+            if (!panel) return false;
+            const auto now = engine::ui::screenCorners(*panel);
+            bool same = true;
+            for (size_t i = 0; i < now.size(); ++i)
+                same = same && std::abs(now[i].x - last[i].x) < 0.5f && std::abs(now[i].y - last[i].y) < 0.5f;
+            last = now;
+            const bool flat = std::abs(now[2].x - now[0].x) < 1 || std::abs(now[2].y - now[0].y) < 1;
+            still = same && !flat ? still + 1 : 0;
+            return still >= 3;
+        },
+        seconds, winEnumName(id) + " to settle");
 }
 
 bool PlayDriver::looksRight(WinEnum id) {
@@ -256,6 +281,7 @@ bool PlayDriver::looksRight(WinEnum id) {
         note(name + " is not shown");
         return false;
     }
+    if (!waitSettled(id)) return false;
     bool ok = true;
     if (!onTop(id)) {
         note(name + " is not on top");

@@ -82,8 +82,11 @@ class PlayDriver {
     // The window is on top: a press at the centre of its panel ("bg", else its root) lands on
     // the window itself.
     bool onTop(WinEnum id) const;
-    // What a player checks at every window: it is shown and on top, it shows some text, and
-    // no image of it lacks its picture. Notes each problem.
+    // Waits until the window stands still on the screen (its pop-in has ended): its panel's
+    // corners the same over a few frames, with an area.
+    bool waitSettled(WinEnum id, double seconds = 3);
+    // What a player checks at every window, once it has settled: it is shown and on top, it shows some text,
+    // and no image of it lacks its picture. Notes each problem.
     bool looksRight(WinEnum id);
 
     // Writes what the window shows now (at the screen's size) as a PNG file.
@@ -94,6 +97,8 @@ class PlayDriver {
     std::string report() const;
 
   private:
+    // The window's panel ("bg" while shown, else its root); null when it is not loaded.
+    static engine::GameObject* panelOf(WinEnum id);
     void pushButton(Uint32 type, engine::Vec2 windowPoint);
 
     std::unique_ptr<engine::sdl::SdlPlatform> platform_;

@@ -76,6 +76,14 @@ bool logIn(PlayContext& c) {
         return false;
     if (!play.looksRight(W::Game_Login_View)) return false;
     c.picture("login");
+    // Both agreements open from their links and close with their button.
+    for (const char* link : {"bottom/btn_yhxy", "bottom/btn_ysxy"}) {
+        if (!play.click(W::Game_Login_View, link) || !play.waitShown(W::Game_Public_XYView)) return false;
+        if (!play.looksRight(W::Game_Public_XYView)) return false;
+        if (link == std::string("bottom/btn_yhxy")) c.picture("agreement");
+        if (!play.click(W::Game_Public_XYView, "bg/btn_ok") || !play.waitClosed(W::Game_Public_XYView))
+            return false;
+    }
     engine::GameObject* tick = play.find(W::Game_Login_View, "bottom/btn_check_agree/Image");
     if (!tick) return false;
     const bool ticked = tick->activeSelf();
@@ -124,6 +132,32 @@ bool enterMainWindow(PlayContext& c) {
     if (!play.looksRight(W::Game_Main_View) || !spinsMatch(c)) return false;
     c.picture("main");
     return true;
+}
+
+// The two ad-reward buttons of the main window open the ad-reward window with their panel,
+// which its close button closes.
+bool openAdRewards(PlayContext& c) {
+    PlayDriver& play = c.play;
+    const struct {
+        const char* button;
+        const char* panel;
+        const char* picture;
+    } buttons[] = {{"bg/top_buttons/btn_video", "adtype_normal", "ad-reward"},
+                   {"bg/top_buttons/btn_gift", "adtype_gift", "ad-reward-gift"}};
+    for (const auto& b : buttons) {
+        if (!play.click(W::Game_Main_View, b.button) || !play.waitShown(W::GAME_AD_REWARD_VIEW)) return false;
+        engine::GameObject* panel = play.find(W::GAME_AD_REWARD_VIEW, b.panel);
+        if (!panel || !panel->activeInHierarchy()) {
+            play.note(std::string(b.button) + " did not show the panel " + b.panel);
+            return false;
+        }
+        if (!play.looksRight(W::GAME_AD_REWARD_VIEW)) return false;
+        c.picture(b.picture);
+        if (!play.click(W::GAME_AD_REWARD_VIEW, std::string(b.panel) + "/btn_close") ||
+            !play.waitClosed(W::GAME_AD_REWARD_VIEW))
+            return false;
+    }
+    return play.looksRight(W::Game_Main_View);
 }
 
 // One spin from the spin button: the request goes out, the reels run and stop. True once
@@ -180,6 +214,7 @@ const std::vector<PlayStep>& playSteps() {
     static const std::vector<PlayStep> steps = {
         {"log in", logIn},
         {"enter the main window", enterMainWindow},
+        {"open the ad-reward windows", openAdRewards},
         {"spin until an attack or a raid", spinToAnAttackOrRaid},
     };
     return steps;
