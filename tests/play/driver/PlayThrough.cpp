@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "engine/Log.h"
@@ -38,11 +39,6 @@ std::optional<ServerPlayer> serverPlayer(PlayContext& c) {
     return p;
 }
 
-// Whether this build has the window (a row in the window table).
-bool built(WinEnum id) {
-    return ModuleManager::GetController(id) != nullptr;
-}
-
 // The spins the main window shows are the stand-in's (capped at the full spin count, as the
 // window shows them).
 bool spinsMatch(PlayContext& c) {
@@ -59,6 +55,45 @@ bool spinsMatch(PlayContext& c) {
         return false;
     }
     return true;
+}
+
+// Opens a window with a button of another, as the player does, and looks at it.
+bool openWith(PlayContext& c, WinEnum from, const std::string& button, WinEnum id,
+              const std::string& picture) {
+    if (!c.play.click(from, button) || !c.play.waitShown(id) || !c.play.looksRight(id)) return false;
+    c.picture(picture);
+    return true;
+}
+
+// Closes the window with one of its buttons (waiting up to `seconds` for it to take a
+// press); the window below is on top again.
+bool closeWith(PlayContext& c, WinEnum id, const std::string& button, WinEnum below, double seconds = 5) {
+    return c.play.click(id, button, seconds) && c.play.waitClosed(id) && c.play.looksRight(below);
+}
+
+// The check-in's close button shows 6 s after the window opened.
+constexpr double kCheckInClose = 10;
+
+// The stand-in's gold and spins changed as `expected` says (checked only when a stand-in is
+// at hand); notes `what` and the changes otherwise.
+bool serverGained(PlayContext& c, const std::optional<ServerPlayer>& before, const std::string& what,
+                  const std::function<bool(int64_t gold, int64_t spins)>& expected) {
+    auto after = serverPlayer(c);
+    if (!before || !after) return true;
+    const int64_t gold = after->gold - before->gold, spins = after->spins - before->spins;
+    if (expected(gold, spins)) return true;
+    c.play.note(what + ": the stand-in's gold changed by " + std::to_string(gold) + ", its spins by " +
+                std::to_string(spins));
+    return false;
+}
+
+// The gold the client holds is the stand-in's.
+bool goldMatches(PlayContext& c) {
+    auto p = serverPlayer(c);
+    if (!p || p->gold == UserModel::getInstance().data.gold) return true;
+    c.play.note("the client holds " + std::to_string(UserModel::getInstance().data.gold) +
+                " gold, the stand-in " + std::to_string(p->gold));
+    return false;
 }
 
 // The start-up screen gives way to the login window; the player ticks the agreement and
@@ -120,18 +155,69 @@ bool logIn(PlayContext& c) {
 bool enterMainWindow(PlayContext& c) {
     PlayDriver& play = c.play;
     if (!play.waitShown(W::Game_Main_View, 10)) return false;
-    if (built(W::DailyCheckInView)) {
-        if (!play.waitShown(W::DailyCheckInView, 3)) return false;
-        if (!play.looksRight(W::DailyCheckInView)) return false;
-        c.picture("daily-checkin-on-entry");
-        if (!play.click(W::DailyCheckInView, "bg/btn_close") || !play.waitClosed(W::DailyCheckInView))
-            return false;
-    }
+    if (!play.waitShown(W::DailyCheckInView, 3) || !play.looksRight(W::DailyCheckInView)) return false;
+    c.picture("daily-checkin-on-entry");
+    if (!closeWith(c, W::DailyCheckInView, "bg/btn_close", W::Game_Main_View, kCheckInClose)) return false;
     // The reels settle on the last result before the window is looked at.
     play.idle(0.5);
     if (!play.looksRight(W::Game_Main_View) || !spinsMatch(c)) return false;
     c.picture("main");
     return true;
+}
+
+// The daily check-in from its button: today's day is claimed and paid, then closed.
+bool checkIn(PlayContext& c) {
+    PlayDriver& play = c.play;
+    if (!openWith(c, W::Game_Main_View, "bg/top_buttons/btn_checkin", W::DailyCheckInView, "daily-checkin"))
+        return false;
+    const auto before = serverPlayer(c);
+    const int32_t day = UserModel::getInstance().data.daily_mark + 1;
+    if (!play.click(W::DailyCheckInView, "bg/point" + std::to_string(day))) return false;
+    if (!play.waitUntil([&] { return UserModel::getInstance().data.daily_mark == day; }, 10,
+                        "day " + std::to_string(day) + " to be signed"))
+        return false;
+    if (!serverGained(c, before, "the check-in",
+                      [](int64_t gold, int64_t spins) { return gold > 0 || spins > 0; }))
+        return false;
+    if (!goldMatches(c) || !play.looksRight(W::DailyCheckInView)) return false;
+    c.picture("daily-checkin-signed");
+    return closeWith(c, W::DailyCheckInView, "bg/btn_close", W::Game_Main_View, kCheckInClose) &&
+           spinsMatch(c);
+}
+
+// The lucky wheel: its button plays a reward video; when the video closes the wheel turns
+// and stops on the prize the stand-in paid.
+bool turnTheWheel(PlayContext& c) {
+    PlayDriver& play = c.play;
+    if (!openWith(c, W::Game_Main_View, "bg/top_buttons/btn_wheel", W::Game_Wheel_View, "wheel"))
+        return false;
+    const auto before = serverPlayer(c);
+    if (!play.click(W::Game_Wheel_View, "bg/btn_run")) return false;
+    engine::GameObject* prize = play.find(W::Game_Wheel_View, "bg/prize");
+    if (!prize) return false;
+    // The video takes about 5 s, the turn a few more.
+    if (!play.waitUntil([&] { return prize->activeInHierarchy(); }, 30, "the wheel to stop on its prize"))
+        return false;
+    if (!serverGained(c, before, "the wheel",
+                      [](int64_t gold, int64_t spins) { return gold > 0 || spins > 0; }))
+        return false;
+    if (!goldMatches(c) || !play.looksRight(W::Game_Wheel_View)) return false;
+    c.picture("wheel-prize");
+    return closeWith(c, W::Game_Wheel_View, "bg/btn_close", W::Game_Main_View) && spinsMatch(c);
+}
+
+// The ranking lists the player under his name.
+bool readTheRanking(PlayContext& c) {
+    PlayDriver& play = c.play;
+    if (!play.click(W::Game_Main_View, "bg/top_buttons/btn_rank") || !play.waitShown(W::Game_Rank_View))
+        return false;
+    const std::string name = UserModel::getInstance().data.user_name.value_or("");
+    if (!play.waitUntil([&] { return !name.empty() && play.showsText(W::Game_Rank_View, name); }, 10,
+                        "the ranking to list \"" + name + "\""))
+        return false;
+    if (!play.looksRight(W::Game_Rank_View)) return false;
+    c.picture("rank");
+    return closeWith(c, W::Game_Rank_View, "bg/btn_close", W::Game_Main_View);
 }
 
 // The two ad-reward buttons of the main window open the ad-reward window with their panel,
@@ -215,6 +301,9 @@ const std::vector<PlayStep>& playSteps() {
         {"log in", logIn},
         {"enter the main window", enterMainWindow},
         {"open the ad-reward windows", openAdRewards},
+        {"sign in today", checkIn},
+        {"turn the lucky wheel", turnTheWheel},
+        {"read the ranking", readTheRanking},
         {"spin until an attack or a raid", spinToAnAttackOrRaid},
     };
     return steps;
