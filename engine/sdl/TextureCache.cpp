@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/sdl/Fonts.h"
@@ -38,12 +39,18 @@ bool isOpaque(SDL_Surface* s) {
 
 }  // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer, Fonts* fonts) : renderer_(renderer), fonts_(fonts) {
+    SDL_RendererInfo info;
+    keepPixels_ =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
+
 TextureCache::~TextureCache() {
     for (auto& [k, e] : sized_)
         if (e.tex.texture && e.tex.texture != k.sprite) SDL_DestroyTexture(e.tex.texture);
     for (auto& [t, s] : pixels_) SDL_FreeSurface(s);
-    for (auto& [k, t] : sprites_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, e] : sprites_)
+        if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
     for (auto& [k, e] : texts_)
         if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
 }
@@ -61,7 +68,7 @@ Texture TextureCache::fromSurface(SDL_Surface* s) {
     t.width = s->w;
     t.height = s->h;
     if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    if (t.texture && argb) {
+    if (t.texture && argb && keepPixels_) {
         pixels_[t.texture] = argb;
         if (argb != s) SDL_FreeSurface(s);
         return t;
@@ -126,7 +133,10 @@ Texture TextureCache::sized(const Texture& sprite, int width, int height) {
 
 Texture TextureCache::cached(const std::string& key, const std::function<SDL_Surface*()>& load,
                              const GreyWeights* grey) {
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex;
+    }
     SDL_Surface* loaded = load();
     if (grey) {
         SDL_Surface* rgba = toRgba(loaded);
@@ -147,7 +157,7 @@ Texture TextureCache::cached(const std::string& key, const std::function<SDL_Sur
         }
     }
     Texture t = fromSurface(loaded);
-    sprites_[key] = t;
+    sprites_[key] = TextEntry{t, frame_};
     return t;
 }
 
@@ -209,7 +219,7 @@ void TextureCache::dropGonePixels() {
             continue;
         }
         if (auto t = sprites_.find(it->first); t != sprites_.end()) {
-            if (t->second.texture) drop(t->second.texture);
+            if (t->second.tex.texture) drop(t->second.tex.texture);
             sprites_.erase(t);
         }
         it = pixelOwners_.erase(it);
@@ -230,9 +240,18 @@ Texture TextureCache::text(const std::string& utf8, int size) {
     return it->second.tex;
 }
 
-void TextureCache::sweep(uint64_t maxAge) {
+void TextureCache::sweep(uint64_t maxAge, uint64_t spriteMaxAge) {
     ++frame_;
     if (frame_ % 30 != 0) return;
+    // A picture that could not be read stays as its empty entry, so that it is logged once.
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.tex.texture && frame_ - it->second.lastUsed > spriteMaxAge) {
+            if (it->second.tex.texture) drop(it->second.tex.texture);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > maxAge) {
             if (it->second.tex.texture) drop(it->second.tex.texture);

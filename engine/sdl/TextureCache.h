@@ -1,13 +1,15 @@
 #pragma once
 // Textures of one renderer: sprite files (as they are, or greyed) and rendered text lines.
-// Sprite textures live as long as the cache; a text texture that has not been drawn for a
-// while is dropped by sweep(), so counters and changing labels do not pile up.
+// A texture that has not been drawn for a while is dropped by sweep(): a text line soon, so
+// that counters and changing labels do not pile up; a sprite later, so that the pictures of
+// windows no longer shown do not stay in memory while a window that reopens finds its own.
 //
 // Textures are made in the screen's pixel format, so that SDL's software renderer blits
 // them without converting. For that renderer sprites also come at the size they are drawn
 // (sized()): scaled once, as the renderer would scale them, and then copied unscaled every
 // frame instead of scaled (and, for smooth scaling, converted through scratch surfaces) on
-// every draw.
+// every draw. Only for it is a copy of each texture's pixels kept (to scale from); another
+// renderer keeps the pixels itself and scales as it draws.
 #include <SDL.h>
 
 #include <array>
@@ -38,7 +40,7 @@ using GreyWeights = std::array<float, 3>;
 
 class TextureCache {
   public:
-    TextureCache(SDL_Renderer* renderer, Fonts* fonts) : renderer_(renderer), fonts_(fonts) {}
+    TextureCache(SDL_Renderer* renderer, Fonts* fonts);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -52,11 +54,14 @@ class TextureCache {
     // One line of text in white (tinted when drawn) at a pixel size.
     Texture text(const std::string& utf8, int size);
     // A texture of the cache (a sprite, grey sprite or text line) scaled to `width` × `height`
-    // with the texture's scale mode; the texture itself when it has that size.
+    // with the texture's scale mode; the texture itself when it has that size, or when the
+    // renderer is not SDL's software one.
     Texture sized(const Texture& sprite, int width, int height);
 
-    // Ends a frame: drops text textures unused for `maxAge` frames.
-    void sweep(uint64_t maxAge = 120);
+    // Ends a frame: drops text textures unused for `maxAge` frames, sprite textures unused
+    // for `spriteMaxAge` frames.
+    void sweep(uint64_t maxAge = 120, uint64_t spriteMaxAge = kSpriteMaxAge);
+    static constexpr uint64_t kSpriteMaxAge = 600;
     size_t textCount() const { return texts_.size(); }
     size_t spriteCount() const { return sprites_.size(); }
     size_t sizedCount() const { return sized_.size(); }
@@ -89,8 +94,9 @@ class TextureCache {
     };
     SDL_Renderer* renderer_;
     Fonts* fonts_;
+    bool keepPixels_ = false;  // SDL's software renderer: pixels kept for sized()
     uint64_t frame_ = 0;
-    std::unordered_map<std::string, Texture> sprites_;
+    std::unordered_map<std::string, TextEntry> sprites_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;  // texture → its pixels
     std::unordered_map<SizedKey, TextEntry, SizedHash> sized_;

@@ -81,3 +81,33 @@ TEST(TextureCache, SizedCopiesComeOncePerSizeAndGoWhenNoLongerDrawn) {
         EXPECT_EQ(cache.sprite(file).texture, sprite.texture);
     }
 }
+
+// A sprite no longer drawn goes after a while (with its scaled copies), one still drawn
+// stays; asked for again, the gone one is read anew.
+TEST(TextureCache, SpritesNoLongerDrawnAreDroppedAndReadAgainWhenAskedFor) {
+    TempDir dir;
+    const auto kept = dir.path() / "kept.png", gone = dir.path() / "gone.png";
+    ASSERT_TRUE(writeHalves(kept, 16, 16));
+    ASSERT_TRUE(writeHalves(gone, 8, 8));
+    std::string why;
+    auto screen = engine::sdl::SdlScreen::openOffscreen(64, 64, why);
+    ASSERT_NE(screen, nullptr) << why;
+    engine::sdl::TextureCache cache(screen->renderer(), nullptr);
+    engine::sdl::Texture keptTex = cache.sprite(kept);
+    engine::sdl::Texture goneTex = cache.sprite(gone);
+    ASSERT_NE(keptTex.texture, nullptr);
+    ASSERT_NE(goneTex.texture, nullptr);
+    cache.sized(goneTex, 30, 30);
+    EXPECT_EQ(cache.sizedCount(), 1u);
+    const uint64_t frames = engine::sdl::TextureCache::kSpriteMaxAge + 60;
+    for (uint64_t frame = 0; frame < frames; ++frame) {
+        EXPECT_EQ(cache.sprite(kept).texture, keptTex.texture);
+        cache.sweep();
+    }
+    EXPECT_EQ(cache.spriteCount(), 1u);
+    EXPECT_EQ(cache.sizedCount(), 0u);
+    engine::sdl::Texture again = cache.sprite(gone);
+    ASSERT_NE(again.texture, nullptr);
+    EXPECT_EQ(again.width, 8);
+    EXPECT_EQ(cache.spriteCount(), 2u);
+}
