@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StartScene.h"
+#include "core/GameConfig.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlScreen.h"
 #include "engine/ui/EventSystem.h"
@@ -77,6 +78,7 @@ bool PlayDriver::start(const Options& o) {
     // What the window system sent before the game ran is not the player's.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    GameConfig::isDebug = o.debug;
     buildStartScene(cl->settings);
     lastFrame_ = wallSeconds();
     return true;

@@ -1,13 +1,14 @@
 #include "PlayThrough.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/Log.h"
 #include "framework/ModuleManager.h"
 #include "models/GameSysModel.h"
+#include "models/UserBuildingsModel.h"
 #include "models/UserModel.h"
 #include "models/UserSlotModel.h"
 #include "screens/MainView.h"
@@ -96,6 +97,20 @@ bool goldMatches(PlayContext& c) {
     return false;
 }
 
+// The top bar shows the stand-in's gold (its count runs up to a new value first).
+bool topBarGoldMatches(PlayContext& c) {
+    auto p = serverPlayer(c);
+    const int64_t gold = p ? p->gold : UserModel::getInstance().data.gold;
+    engine::GameObject* value = c.play.find(W::Game_Top_View, "top_bg/gold_border/value");
+    if (!value) return false;
+    const std::string expected = std::to_string(gold);
+    if (c.play.waitUntil([&] { return PlayDriver::textOf(*value) == expected; }, 5,
+                         "the top bar to show " + expected + " gold"))
+        return true;
+    c.play.note("the top bar shows \"" + PlayDriver::textOf(*value) + "\" gold");
+    return false;
+}
+
 // The start-up screen gives way to the login window; the player ticks the agreement and
 // logs in.
 bool logIn(PlayContext& c) {
@@ -150,19 +165,74 @@ bool logIn(PlayContext& c) {
     return true;
 }
 
-// The login opens the main window; the window that opens over it on entry (the daily
-// check-in of a player who has not signed in today) is closed.
+// The login opens the main window, and over it the windows of its entry checks: the
+// real-name form of a player without a real name (the client plays with its debug switch
+// off, as a release does), filled in and sent; then the daily check-in of a player who has
+// not signed in today, closed.
 bool enterMainWindow(PlayContext& c) {
     PlayDriver& play = c.play;
     if (!play.waitShown(W::Game_Main_View, 10)) return false;
+    if (!play.waitShown(W::GAME_USER_ID_CHECKIN, 3) || !play.looksRight(W::GAME_USER_ID_CHECKIN))
+        return false;
+    c.picture("real-name");
+    const std::string name = "张三", number = "11010519491231002X";
+    if (!play.click(W::GAME_USER_ID_CHECKIN, "bg/name_input") || !play.type(name)) return false;
+    if (!play.click(W::GAME_USER_ID_CHECKIN, "bg/id_input") || !play.type(number)) return false;
+    for (const auto& [path, typed] :
+         {std::pair{"bg/name_input/Text", name}, std::pair{"bg/id_input/Text", number}}) {
+        engine::GameObject* field = play.find(W::GAME_USER_ID_CHECKIN, path);
+        if (!field || PlayDriver::textOf(*field) != typed) {
+            play.note(std::string(path) + " shows \"" + (field ? PlayDriver::textOf(*field) : "") +
+                      "\" after typing \"" + typed + "\"");
+            return false;
+        }
+    }
+    c.picture("real-name-filled");
+    if (!play.click(W::GAME_USER_ID_CHECKIN, "bg/btn_submit") ||
+        !play.waitClosed(W::GAME_USER_ID_CHECKIN, 10))
+        return false;
+    if (UserModel::getInstance().data.id_name.value_or("") != name) {
+        play.note("the real name was not taken");
+        return false;
+    }
     if (!play.waitShown(W::DailyCheckInView, 3) || !play.looksRight(W::DailyCheckInView)) return false;
     c.picture("daily-checkin-on-entry");
     if (!closeWith(c, W::DailyCheckInView, "bg/btn_close", W::Game_Main_View, kCheckInClose)) return false;
     // The reels settle on the last result before the window is looked at.
     play.idle(0.5);
-    if (!play.looksRight(W::Game_Main_View) || !spinsMatch(c)) return false;
+    if (!play.looksRight(W::Game_Main_View) || !spinsMatch(c) || !topBarGoldMatches(c)) return false;
     c.picture("main");
     return true;
+}
+
+// The player window from the top bar's picture, and the share window from it.
+bool lookAtThePlayer(PlayContext& c) {
+    if (!openWith(c, W::Game_Top_View, "top_bg/user_avatar", W::GAME_USER_INFO, "user-info")) return false;
+    const std::string name = UserModel::getInstance().data.user_name.value_or("");
+    if (name.empty() || !c.play.showsText(W::GAME_USER_INFO, name)) {
+        c.play.note("the player window does not show the name \"" + name + "\"");
+        return false;
+    }
+    if (!openWith(c, W::GAME_USER_INFO, "bg/btn_share", W::Game_Share_View, "share")) return false;
+    return closeWith(c, W::Game_Share_View, "bg/btn_close", W::GAME_USER_INFO) &&
+           closeWith(c, W::GAME_USER_INFO, "bg/btn_close", W::Game_Main_View);
+}
+
+// The red packets from the top bar, with their record.
+bool openTheRedPackets(PlayContext& c) {
+    if (!openWith(c, W::Game_Top_View, "top_bg/reward_act_border", W::GAME_RED_REWARD, "red-packets"))
+        return false;
+    if (!openWith(c, W::GAME_RED_REWARD, "bg/btn_record", W::GAME_RED_REWARD_RECORD, "red-packet-record"))
+        return false;
+    return closeWith(c, W::GAME_RED_REWARD_RECORD, "bg/btn_close", W::GAME_RED_REWARD) &&
+           closeWith(c, W::GAME_RED_REWARD, "bg/btn_close", W::Game_Main_View);
+}
+
+// The task window from its button.
+bool openTheTasks(PlayContext& c) {
+    return openWith(c, W::Game_Main_View, "bg/top_buttons/btn_task", W::Game_Task_View, "task") &&
+           closeWith(c, W::Game_Task_View, "bg/btn_close", W::Game_Main_View) && spinsMatch(c) &&
+           topBarGoldMatches(c);
 }
 
 // The daily check-in from its button: today's day is claimed and paid, then closed.
@@ -182,7 +252,7 @@ bool checkIn(PlayContext& c) {
     if (!goldMatches(c) || !play.looksRight(W::DailyCheckInView)) return false;
     c.picture("daily-checkin-signed");
     return closeWith(c, W::DailyCheckInView, "bg/btn_close", W::Game_Main_View, kCheckInClose) &&
-           spinsMatch(c);
+           spinsMatch(c) && topBarGoldMatches(c);
 }
 
 // The lucky wheel: its button plays a reward video; when the video closes the wheel turns
@@ -203,7 +273,8 @@ bool turnTheWheel(PlayContext& c) {
         return false;
     if (!goldMatches(c) || !play.looksRight(W::Game_Wheel_View)) return false;
     c.picture("wheel-prize");
-    return closeWith(c, W::Game_Wheel_View, "bg/btn_close", W::Game_Main_View) && spinsMatch(c);
+    return closeWith(c, W::Game_Wheel_View, "bg/btn_close", W::Game_Main_View) && spinsMatch(c) &&
+           topBarGoldMatches(c);
 }
 
 // The ranking lists the player under his name.
@@ -283,17 +354,75 @@ std::optional<std::string> spinUntilPending(PlayContext& c, int most) {
     return std::nullopt;
 }
 
-bool spinToAnAttackOrRaid(PlayContext& c) {
-    return spinUntilPending(c, 40).has_value();
+// The raid screen that a pending attack or raid opens: the attack button, or a seat that
+// nobody has raided yet; the stand-in pays, and the screen gives way to the main window.
+bool settleOnRaidScreen(PlayContext& c, const std::string& pending) {
+    PlayDriver& play = c.play;
+    if (!play.waitShown(W::GAME_ENEMY_VIEW) || !play.looksRight(W::GAME_ENEMY_VIEW)) return false;
+    c.picture(pending == "attack" ? "raid-attack" : "raid-stole");
+    std::string target = "bg/enemy_building/btn_attack";
+    if (pending == "stole") {
+        const auto taken = UserSlotModel::getInstance().data.EnemyStoleSeats();
+        int seat = 1;
+        while (seat <= 4 && taken.count(std::to_string(seat))) ++seat;
+        if (seat > 4) {
+            play.note("every seat of the raid is taken");
+            return false;
+        }
+        target = "bg/stole_target_" + std::to_string(seat);
+    }
+    const auto before = serverPlayer(c);
+    if (!play.click(W::GAME_ENEMY_VIEW, target) || !play.waitClosed(W::GAME_ENEMY_VIEW, 10)) return false;
+    if (!serverGained(c, before, pending, [](int64_t gold, int64_t) { return gold > 0; })) return false;
+    auto main = ModuleManager::GetWindow<MainView>(W::Game_Main_View);
+    if (!play.waitUntil([&] { return main && main->isShowResultFinish; }, 5,
+                        "the spin button to be free again"))
+        return false;
+    return play.looksRight(W::Game_Main_View) && goldMatches(c) && topBarGoldMatches(c);
+}
+
+// Spins until the stand-in has given both an attack and a raid, and settles each on the raid
+// screen.
+bool attackAndRaid(PlayContext& c) {
+    bool attacked = false, raided = false;
+    for (int round = 0; round < 6 && !(attacked && raided); ++round) {
+        const auto pending = spinUntilPending(c, 40);
+        if (!pending || !settleOnRaidScreen(c, *pending)) return false;
+        (*pending == "attack" ? attacked : raided) = true;
+    }
+    if (!(attacked && raided)) c.play.note("the spins never gave both an attack and a raid");
+    return attacked && raided;
+}
+
+// The city from the main window: a building goes up a level for its price, the map opens and
+// closes, and the way back leads to the main window.
+bool buildInTheCity(PlayContext& c) {
+    PlayDriver& play = c.play;
+    if (!openWith(c, W::Game_Main_View, "bg/bottom/btn_city", W::SLOT_CITY_VIEW, "city")) return false;
+    const auto before = serverPlayer(c);
+    const int32_t level = UserBuildingsModel::getInstance().data.building_seat_level_a;
+    if (!play.click(W::SLOT_CITY_VIEW, "background/buildings/buildinga/hammer")) return false;
+    if (!play.waitUntil(
+            [&] { return UserBuildingsModel::getInstance().data.building_seat_level_a == level + 1; }, 10,
+            "building a to rise a level"))
+        return false;
+    if (!serverGained(c, before, "the upgrade", [](int64_t gold, int64_t) { return gold < 0; })) return false;
+    play.idle(0.5);  // the build effect
+    if (!play.looksRight(W::SLOT_CITY_VIEW) || !goldMatches(c) || !topBarGoldMatches(c)) return false;
+    c.picture("city-built");
+    if (!openWith(c, W::SLOT_CITY_VIEW, "background/btn_map", W::SLOT_CITY_MAPS_VIEW, "city-map"))
+        return false;
+    if (!closeWith(c, W::SLOT_CITY_MAPS_VIEW, "area/btn_close", W::SLOT_CITY_VIEW)) return false;
+    if (!play.click(W::SLOT_CITY_VIEW, "background/btn_back") || !play.waitShown(W::Game_Main_View) ||
+        !play.waitClosed(W::SLOT_CITY_VIEW))
+        return false;
+    return play.looksRight(W::Game_Main_View) && spinsMatch(c);
 }
 
 }  // namespace
 
 void PlayContext::picture(const std::string& name) {
-    if (picturesDir.empty()) return;
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "%02d-", ++pictures);
-    play.screenshot(picturesDir / (prefix + name + ".png"));
+    if (!picturesDir.empty()) play.screenshot(picturesDir / (name + ".png"));
 }
 
 const std::vector<PlayStep>& playSteps() {
@@ -304,7 +433,11 @@ const std::vector<PlayStep>& playSteps() {
         {"sign in today", checkIn},
         {"turn the lucky wheel", turnTheWheel},
         {"read the ranking", readTheRanking},
-        {"spin until an attack or a raid", spinToAnAttackOrRaid},
+        {"look at the player", lookAtThePlayer},
+        {"open the red packets", openTheRedPackets},
+        {"open the tasks", openTheTasks},
+        {"attack and raid", attackAndRaid},
+        {"build in the city", buildInTheCity},
     };
     return steps;
 }

@@ -26,11 +26,10 @@ struct PlayContext {
     // The stand-in the client plays against, when it runs in this process: what the windows
     // show is checked against its players. Null: not checked (the benchmark's client).
     standin::Server* server = nullptr;
-    // Where each step keeps its pictures (<nn>-<name>.png); empty: none kept.
+    // Where the steps keep their pictures (<name>.png); empty: none kept.
     std::filesystem::path picturesDir;
-    int pictures = 0;
 
-    // Writes the screen as the next picture, when pictures are kept.
+    // Writes the screen as the picture `name`, when pictures are kept.
     void picture(const std::string& name);
 };
 
