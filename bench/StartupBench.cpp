@@ -91,7 +91,7 @@ int emptyWindowChild() {
 // after the play-through.
 int clientChild(const std::string& server, const std::string& dataDir, bool playThrough) {
     PlayDriver play;
-    PlayDriver::Options options(server, dataDir);
+    PlayDriver::Options options = playOptions(server, dataDir);
     options.windowScale = kWindowScale;
     if (!play.start(options)) {
         std::fprintf(stderr, "%s", play.report().c_str());

@@ -35,8 +35,8 @@ class PlayDriver {
         std::filesystem::path dataDir;
         int width = 1080, height = 1920;  // the screen
         double windowScale = 0.5;         // the window over the screen
-        // The game's debug switch (GameConfig::isDebug), off as in a release: every reply is
-        // not logged, and the main window asks a player without a real name for it.
+        // The game's debug switch (GameConfig::isDebug); off as in a release: replies are not
+        // logged, and the main window asks a player without a real name for it.
         bool debug = false;
         std::vector<std::string> extraArgs;
     };

@@ -11,6 +11,7 @@
 #include "models/UserBuildingsModel.h"
 #include "models/UserModel.h"
 #include "models/UserSlotModel.h"
+#include "screens/GameRoot.h"
 #include "screens/MainView.h"
 #include "standin/Server.h"
 
@@ -38,6 +39,11 @@ std::optional<ServerPlayer> serverPlayer(PlayContext& c) {
         p.spins = player->slot.value("user_spins", int64_t(0));
     });
     return p;
+}
+
+// Whether this build has the window (a row in the window table).
+bool built(WinEnum id) {
+    return ModuleManager::GetController(id) != nullptr;
 }
 
 // The spins the main window shows are the stand-in's (capped at the full spin count, as the
@@ -99,6 +105,7 @@ bool goldMatches(PlayContext& c) {
 
 // The top bar shows the stand-in's gold (its count runs up to a new value first).
 bool topBarGoldMatches(PlayContext& c) {
+    if (!built(W::Game_Top_View)) return true;  // a build without the top bar shows no gold
     auto p = serverPlayer(c);
     const int64_t gold = p ? p->gold : UserModel::getInstance().data.gold;
     engine::GameObject* value = c.play.find(W::Game_Top_View, "top_bg/gold_border/value");
@@ -171,13 +178,10 @@ bool logIn(PlayContext& c) {
     return true;
 }
 
-// The login opens the main window, and over it the windows of its entry checks: the
-// real-name form of a player without a real name (the client plays with its debug switch
-// off, as a release does), filled in and sent; then the daily check-in of a player who has
-// not signed in today, closed.
-bool enterMainWindow(PlayContext& c) {
+// The real-name form that the main window opens for a player without a real name: a name
+// and an ID number typed in and sent.
+bool fillInTheRealName(PlayContext& c) {
     PlayDriver& play = c.play;
-    if (!play.waitShown(W::Game_Main_View, 10)) return false;
     if (!play.waitShown(W::GAME_USER_ID_CHECKIN, 3) || !play.looksRight(W::GAME_USER_ID_CHECKIN))
         return false;
     c.picture("real-name");
@@ -201,6 +205,17 @@ bool enterMainWindow(PlayContext& c) {
         play.note("the real name was not taken");
         return false;
     }
+    return true;
+}
+
+// The login opens the main window, and over it the windows of its entry checks: the
+// real-name form of a player without a real name (the client plays with its debug switch
+// off, as a release does), filled in and sent; then the daily check-in of a player who has
+// not signed in today, closed.
+bool enterMainWindow(PlayContext& c) {
+    PlayDriver& play = c.play;
+    if (!play.waitShown(W::Game_Main_View, 10)) return false;
+    if (built(W::GAME_USER_ID_CHECKIN) && !fillInTheRealName(c)) return false;
     if (!play.waitShown(W::DailyCheckInView, 3) || !play.looksRight(W::DailyCheckInView)) return false;
     c.picture("daily-checkin-on-entry");
     if (!closeWith(c, W::DailyCheckInView, "bg/btn_close", W::Game_Main_View, kCheckInClose)) return false;
@@ -429,17 +444,19 @@ void PlayContext::picture(const std::string& name) {
 
 const std::vector<PlayStep>& playSteps() {
     static const std::vector<PlayStep> steps = {
-        {"log in", logIn},
-        {"enter the main window", enterMainWindow},
-        {"open the ad-reward windows", openAdRewards},
-        {"sign in today", checkIn},
-        {"turn the lucky wheel", turnTheWheel},
-        {"read the ranking", readTheRanking},
-        {"look at the player", lookAtThePlayer},
-        {"open the red packets", openTheRedPackets},
-        {"open the tasks", openTheTasks},
-        {"attack and raid", attackAndRaid},
-        {"build in the city", buildInTheCity},
+        {"log in", logIn, {}},
+        {"enter the main window", enterMainWindow, {}},
+        {"open the ad-reward windows", openAdRewards, {}},
+        {"sign in today", checkIn, {}},
+        {"turn the lucky wheel", turnTheWheel, {}},
+        {"read the ranking", readTheRanking, {}},
+        {"look at the player", lookAtThePlayer, {W::Game_Top_View, W::GAME_USER_INFO, W::Game_Share_View}},
+        {"open the red packets",
+         openTheRedPackets,
+         {W::Game_Top_View, W::GAME_RED_REWARD, W::GAME_RED_REWARD_RECORD}},
+        {"open the tasks", openTheTasks, {W::Game_Task_View}},
+        {"attack and raid", attackAndRaid, {W::GAME_ENEMY_VIEW}},
+        {"build in the city", buildInTheCity, {W::SLOT_CITY_VIEW, W::SLOT_CITY_MAPS_VIEW}},
     };
     return steps;
 }
@@ -458,9 +475,27 @@ std::unique_ptr<standin::Server> startPlayServer(std::string& error, uint32_t se
     return server;
 }
 
+PlayDriver::Options playOptions(const std::string& server, const std::filesystem::path& dataDir) {
+    PlayDriver::Options options(server, dataDir);
+    const auto& rows = GameRoot::windows();
+    options.debug = std::none_of(rows.begin(), rows.end(),
+                                 [](const WindowRow& row) { return row.id == W::GAME_USER_ID_CHECKIN; });
+    return options;
+}
+
+std::string missingWindow(const PlayStep& step) {
+    for (WinEnum id : step.needs)
+        if (!built(id)) return winEnumName(id);
+    return "";
+}
+
 size_t runPlaySteps(PlayContext& context) {
     size_t passed = 0;
     for (const PlayStep& step : playSteps()) {
+        if (const std::string missing = missingWindow(step); !missing.empty()) {
+            engine::log::info("play: " + step.name + " passed over: this build has no " + missing);
+            continue;
+        }
         engine::log::info("play: " + step.name);
         if (!step.run(context)) {
             context.play.note("the step \"" + step.name + "\" failed");

@@ -36,7 +36,18 @@ struct PlayContext {
 struct PlayStep {
     std::string name;
     std::function<bool(PlayContext&)> run;
+    // The windows the step goes through beyond the login, main, check-in, wheel and ranking
+    // windows; a build whose window table lacks one cannot play the step.
+    std::vector<WinEnum> needs;
 };
+
+// The first window the step needs that this build has no row for ("" when it has them all).
+std::string missingWindow(const PlayStep& step);
+
+// The driver's options for a play against `server`: the debug switch off, as in a release,
+// so that the main window asks for the real name, when this build has the real-name form
+// (with the switch off and no form, the main window's entry checks stop at the missing form).
+PlayDriver::Options playOptions(const std::string& server, const std::filesystem::path& dataDir);
 
 // Every step, in the order a player meets them.
 const std::vector<PlayStep>& playSteps();
@@ -48,5 +59,6 @@ inline constexpr uint32_t kPlaySeed = 7;
 std::unique_ptr<standin::Server> startPlayServer(std::string& error, uint32_t seed = kPlaySeed,
                                                  std::function<void(const std::string&)> log = {});
 
-// Runs the steps in order until one fails; the number of steps that passed.
+// Runs the steps in order until one fails, passing over those whose windows this build
+// lacks (logged); the number of steps that passed.
 size_t runPlaySteps(PlayContext& context);
