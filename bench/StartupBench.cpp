@@ -58,7 +58,8 @@ void say(const std::string& key, int64_t value) {
 // --- the children --------------------------------------------------------------------------
 
 // An empty window, made as the client makes its own: its first frame shown, then a second of
-// frames before its memory is read.
+// frames before its memory is read (the client, too, has a second of frames at the main
+// window after the play-through before its memory is read).
 int emptyWindowChild() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 3;
     SDL_Window* w =
@@ -122,6 +123,9 @@ int clientChild(const std::string& server, const std::string& dataDir, bool play
     const size_t steps = runPlaySteps(context);
     say("steps", int64_t(steps));
     say("of", int64_t(playSteps().size()));
+    // Back at the main window, a second of frames before the memory is read, as the empty
+    // window has.
+    play.idle(1.0);
     say("rss", residentKiB());
     if (steps != playSteps().size()) std::fprintf(stderr, "%s", play.report().c_str());
     return 0;

@@ -35,20 +35,30 @@ std::unique_ptr<Fonts> Fonts::open(const std::filesystem::path& file, std::strin
 }
 
 Fonts::~Fonts() {
-    for (auto& [size, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
     TTF_Quit();
 }
 
 TTF_Font* Fonts::at(int size) {
     size = std::clamp(size, 1, 512);
-    auto it = fonts_.find(size);
-    if (it != fonts_.end()) return it->second;
-    // Face 0 of the collection is the proportional one.
-    TTF_Font* f = TTF_OpenFontIndex(file_.c_str(), size, 0);
-    if (!f) log::error("cannot open font " + file_.string() + " at size " + std::to_string(size));
-    fonts_[size] = f;
-    return f;
+    if (!font_) {
+        // Face 0 of the collection is the proportional one.
+        font_ = TTF_OpenFontIndex(file_.c_str(), size, 0);
+        if (!font_) {
+            log::error("cannot open font " + file_.string() + ": " + TTF_GetError());
+            return nullptr;
+        }
+        size_ = size;
+    }
+    if (size != size_) {
+        if (TTF_SetFontSize(font_, size) != 0) {
+            log::error("cannot set font " + file_.string() + " to size " + std::to_string(size) + ": " +
+                       TTF_GetError());
+            return nullptr;
+        }
+        size_ = size;
+    }
+    return font_;
 }
 
 float Fonts::width(std::string_view utf8, int size) {

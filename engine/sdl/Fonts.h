@@ -1,10 +1,11 @@
 #pragma once
-// The font that texts are drawn and measured with, opened once per pixel size.
-// Widths are cached, since text layout asks for the same runs many times.
+// The font that texts are drawn and measured with: one face of the file, set to the pixel
+// size each caller asks for (a face opened per size held about 200 KiB each, and the game's
+// windows, scaled to the screen, ask for dozens of sizes). Widths are cached, since text
+// layout asks for the same runs many times.
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ class Fonts {
     Fonts& operator=(const Fonts&) = delete;
 
     // The font at a size in pixels (clamped to 1..512); null if the file cannot give it.
+    // The face is shared: it holds that size until the next call.
     TTF_Font* at(int size);
     // The advance width of a UTF-8 run.
     float width(std::string_view utf8, int size);
@@ -34,7 +36,8 @@ class Fonts {
   private:
     explicit Fonts(std::filesystem::path file) : file_(std::move(file)) {}
     std::filesystem::path file_;
-    std::map<int, TTF_Font*> fonts_;
+    TTF_Font* font_ = nullptr;
+    int size_ = 0;  // the size the face is set to
     std::unordered_map<std::string, float> widths_;
 };
 

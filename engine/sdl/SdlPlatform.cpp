@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Log.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/sdl/Fonts.h"
@@ -15,7 +19,25 @@ namespace engine::sdl {
 
 SdlPlatform::SdlPlatform(Options options) : options_(std::move(options)) {}
 
+namespace {
+
+// Pictures and text lines come and go with the windows, each a block of tens of KiB to a few
+// MiB (a texture's pixels, and with a renderer drawing in software, its storage too). glibc
+// raises its threshold for mapping a block of its own after the first such block is freed,
+// so later ones are carved out of the heap, and the holes they leave when freed stay with the
+// process. A fixed threshold of 64 KiB keeps each in a mapping of its own, given back to the
+// system when it is freed.
+void keepPicturesOutOfTheHeap() {
+#if defined(__GLIBC__)
+    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 64 * 1024) == 1; }();
+    (void)once;
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<SdlPlatform> SdlPlatform::start(const Options& options) {
+    keepPicturesOutOfTheHeap();
     std::unique_ptr<SdlPlatform> p(new SdlPlatform(options));
     std::string why;
     p->fonts_ = Fonts::open(Fonts::findDefault(), why);

@@ -2,9 +2,14 @@
 
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/sdl/Fonts.h"
@@ -226,6 +231,29 @@ void TextureCache::dropGonePixels() {
     }
 }
 
+size_t TextureCache::spriteBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, e] : sprites_)
+        if (e.tex.texture) bytes += size_t(e.tex.width) * size_t(e.tex.height) * 4;
+    return bytes;
+}
+
+void TextureCache::keepToBudget() {
+    size_t bytes = spriteBytes();
+    if (bytes <= spriteBudget_) return;
+    std::vector<decltype(sprites_)::iterator> older;
+    for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+        if (it->second.tex.texture && frame_ - it->second.lastUsed > 1) older.push_back(it);
+    std::sort(older.begin(), older.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : older) {
+        if (bytes <= spriteBudget_) break;
+        bytes -= size_t(it->second.tex.width) * size_t(it->second.tex.height) * 4;
+        drop(it->second.tex.texture);
+        sprites_.erase(it);
+    }
+}
+
 Texture TextureCache::text(const std::string& utf8, int size) {
     if (utf8.empty() || !fonts_) return {};
     std::string key = std::to_string(size) + '\n' + utf8;
@@ -243,6 +271,7 @@ Texture TextureCache::text(const std::string& utf8, int size) {
 void TextureCache::sweep(uint64_t maxAge, uint64_t spriteMaxAge) {
     ++frame_;
     if (frame_ % 30 != 0) return;
+    const size_t spritesBefore = sprites_.size();
     // A picture that could not be read stays as its empty entry, so that it is logged once.
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (it->second.tex.texture && frame_ - it->second.lastUsed > spriteMaxAge) {
@@ -260,9 +289,10 @@ void TextureCache::sweep(uint64_t maxAge, uint64_t spriteMaxAge) {
             ++it;
         }
     }
+    keepToBudget();
     // Sprites drawn at a changing size (a growing popup) leave a trail of copies.
     for (auto it = sized_.begin(); it != sized_.end();) {
-        if (frame_ - it->second.lastUsed > maxAge / 4) {
+        if (frame_ - it->second.lastUsed > kSizedMaxAge) {
             if (it->second.tex.texture != nullptr && it->second.tex.texture != it->first.sprite)
                 SDL_DestroyTexture(it->second.tex.texture);
             it = sized_.erase(it);
@@ -270,6 +300,11 @@ void TextureCache::sweep(uint64_t maxAge, uint64_t spriteMaxAge) {
             ++it;
         }
     }
+#if defined(__GLIBC__)
+    // Pictures gone (a window's, closed a while ago): the heap gives back the pages they
+    // and what came with them leave free.
+    if (sprites_.size() < spritesBefore) malloc_trim(0);
+#endif
 }
 
 }  // namespace engine::sdl

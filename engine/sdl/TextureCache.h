@@ -1,8 +1,10 @@
 #pragma once
 // Textures of one renderer: sprite files (as they are, or greyed) and rendered text lines.
 // A texture that has not been drawn for a while is dropped by sweep(): a text line soon, so
-// that counters and changing labels do not pile up; a sprite later, so that the pictures of
-// windows no longer shown do not stay in memory while a window that reopens finds its own.
+// that counters and changing labels do not pile up; a sprite later, so that a window that
+// reopens soon finds its pictures. Sprites are also held to a budget of pixels: beyond it,
+// the ones drawn longest ago go first (never one drawn in the last frame), so that the
+// pictures of closed windows do not stay in memory beside those on the screen.
 //
 // Textures are made in the screen's pixel format, so that SDL's software renderer blits
 // them without converting. For that renderer sprites also come at the size they are drawn
@@ -59,9 +61,18 @@ class TextureCache {
     Texture sized(const Texture& sprite, int width, int height);
 
     // Ends a frame: drops text textures unused for `maxAge` frames, sprite textures unused
-    // for `spriteMaxAge` frames.
-    void sweep(uint64_t maxAge = 120, uint64_t spriteMaxAge = kSpriteMaxAge);
+    // for `spriteMaxAge` frames, and sprites beyond the budget.
+    void sweep(uint64_t maxAge = kTextMaxAge, uint64_t spriteMaxAge = kSpriteMaxAge);
+    // Half a second: a window's texts drawn again after that are rendered again (a pop-in
+    // animation alone renders its texts at every size it grows through).
+    static constexpr uint64_t kTextMaxAge = 30;
     static constexpr uint64_t kSpriteMaxAge = 600;
+    static constexpr uint64_t kSizedMaxAge = 30;  // scaled copies of sprites
+    // The sprites' budget in bytes of pixels: two full 1080 × 1920 screens.
+    static constexpr size_t kSpriteBudget = size_t(1080) * 1920 * 4 * 2;
+    void setSpriteBudget(size_t bytes) { spriteBudget_ = bytes; }
+    // The bytes of pixels of the sprites held.
+    size_t spriteBytes() const;
     size_t textCount() const { return texts_.size(); }
     size_t spriteCount() const { return sprites_.size(); }
     size_t sizedCount() const { return sized_.size(); }
@@ -77,6 +88,8 @@ class TextureCache {
                    const GreyWeights* grey);
     // Drops the textures of sprites whose pixels are gone.
     void dropGonePixels();
+    // Drops the sprites drawn longest ago while the sprites are over budget.
+    void keepToBudget();
     struct TextEntry {
         Texture tex;
         uint64_t lastUsed = 0;
@@ -96,6 +109,7 @@ class TextureCache {
     Fonts* fonts_;
     bool keepPixels_ = false;  // SDL's software renderer: pixels kept for sized()
     uint64_t frame_ = 0;
+    size_t spriteBudget_ = kSpriteBudget;
     std::unordered_map<std::string, TextEntry> sprites_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;  // texture → its pixels

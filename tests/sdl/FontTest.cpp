@@ -32,3 +32,25 @@ TEST_F(FontTest, TheRealFontMeasuresTextsWhileThePlatformRuns) {
     platform.reset();
     EXPECT_FLOAT_EQ(Text::measure("WWWW", 40), estimateWide) << "the estimate is back once it stops";
 }
+
+// One face serves every size: asking for one size and then another must leave each call
+// drawing and measuring at the size it asked for, whatever was asked before.
+TEST_F(FontTest, EachSizeIsItsOwnWhateverSizeCameBefore) {
+    std::string why;
+    auto fonts = engine::sdl::Fonts::open(engine::sdl::Fonts::findDefault(), why);
+    ASSERT_NE(fonts, nullptr) << why;
+    const int small = fonts->lineHeight(20), large = fonts->lineHeight(60);
+    EXPECT_GT(large, 2 * small);
+    EXPECT_EQ(fonts->lineHeight(20), small) << "back at 20 after 60";
+    auto rendered = [&](int size) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(fonts->at(size), "城市", {255, 255, 255, 255});
+        const int w = s ? s->w : 0;
+        SDL_FreeSurface(s);
+        return w;
+    };
+    const int w20 = rendered(20), w60 = rendered(60);
+    EXPECT_NEAR(w60, 3 * w20, 6);
+    EXPECT_EQ(rendered(20), w20);
+    EXPECT_FLOAT_EQ(fonts->width("城市", 60), float(w60));
+    EXPECT_FLOAT_EQ(fonts->width("城市", 20), float(w20));
+}

@@ -111,3 +111,38 @@ TEST(TextureCache, SpritesNoLongerDrawnAreDroppedAndReadAgainWhenAskedFor) {
     EXPECT_EQ(again.width, 8);
     EXPECT_EQ(cache.spriteCount(), 2u);
 }
+
+// Over its budget, the cache lets go of the sprites drawn longest ago first, and never of
+// one drawn in the frame just ended, however far over the budget that one alone is.
+TEST(TextureCache, SpritesBeyondTheBudgetGoOldestFirstButNeverOneStillDrawn) {
+    TempDir dir;
+    const auto onScreen = dir.path() / "screen.png", older = dir.path() / "older.png",
+               newer = dir.path() / "newer.png";
+    for (const auto& f : {onScreen, older, newer}) ASSERT_TRUE(writeHalves(f, 32, 32));
+    std::string why;
+    auto screen = engine::sdl::SdlScreen::openOffscreen(64, 64, why);
+    ASSERT_NE(screen, nullptr) << why;
+    engine::sdl::TextureCache cache(screen->renderer(), nullptr);
+    const size_t one = 32 * 32 * 4;
+    cache.setSpriteBudget(2 * one);
+    auto frames = [&](int n, const std::filesystem::path* alsoDrawn) {
+        for (int i = 0; i < n; ++i) {
+            cache.sprite(onScreen);
+            if (alsoDrawn) cache.sprite(*alsoDrawn);
+            cache.sweep();
+        }
+    };
+    frames(40, &older);
+    frames(40, &newer);
+    EXPECT_EQ(cache.spriteCount(), 2u) << "three sprites over a budget of two";
+    EXPECT_EQ(cache.spriteBytes(), 2 * one);
+    const engine::sdl::Texture newerTex = cache.sprite(newer);
+    frames(30, nullptr);
+    EXPECT_EQ(cache.sprite(newer).texture, newerTex.texture) << "the newer one stayed";
+    EXPECT_EQ(cache.spriteCount(), 2u);
+
+    cache.setSpriteBudget(one / 2);
+    frames(30, nullptr);
+    EXPECT_EQ(cache.spriteCount(), 1u) << "the one drawn every frame stays";
+    EXPECT_NE(cache.sprite(onScreen).texture, nullptr);
+}
