@@ -16,8 +16,15 @@ constexpr std::array<std::string_view, 6> kFormNames = {"pass_key",     "id_name
 // Texts inside texts are masked this many levels deep; a text that would lead deeper is
 // masked whole. Real replies nest two or three levels; the bound keeps the work linear.
 constexpr int kMaxLevels = 8;
-// A secret name written with escapes is at most this long ("\u0069\u0064..." is 6 bytes a letter).
-constexpr size_t kMaxEscapedName = 64;
+// A secret name written with escapes is at most this long: the longest name, every letter
+// an escape of 6 bytes ("\u0069" in JSON, "%u0069" in a form).
+constexpr size_t longestName() {
+    size_t n = 0;
+    for (std::string_view name : kFormNames) n = name.size() > n ? name.size() : n;
+    for (std::string_view name : kMemberNames) n = name.size() > n ? name.size() : n;
+    return n;
+}
+constexpr size_t kMaxEscapedName = 6 * longestName();
 
 template <size_t N>
 bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/SecretMask.h"
 #include "engine/Json.h"
 
@@ -68,6 +70,8 @@ TEST(SecretMask, MasksTheSecretMembersAndPairsAndLeavesTheRest) {
         {"a member after broken quotes", R"({"a":"x"y","id_name":"张三"})", R"({"a":"x"y","id_name":"***"})"},
         {"a member inside what looks like a string", R"(["d-1[{"pass_key":"k3y"}]"])",
          R"(["d-1[{"pass_key":"***"}]"])"},
+        // Found by the form fuzz target: a form parser reads a name up to a '*'.
+        {"a form name glued to a '*'", "a=1*pass_key=k3y&b=2", "a=1*pass_key=***&b=2"},
         {"nothing to mask", "plain text, no secrets", "plain text, no secrets"},
         {"empty", "", ""},
     };
@@ -118,4 +122,26 @@ TEST(SecretMask, ALargeFormLikeBodyHasEverySecretMaskedAndTheRestKept) {
         expected += "user_id=" + n + "&pass_key=***&id_number=***&";
     }
     EXPECT_EQ(SecretMask::text(body), expected);
+}
+
+// The longest names written wholly in escapes, a letter at a time, are still names.
+TEST(SecretMask, NamesWrittenWhollyInEscapesAreMasked) {
+    auto escaped = [](std::string_view name, const char* format) {
+        std::string out;
+        char one[8];
+        for (char c : name) {
+            std::snprintf(one, sizeof one, format, static_cast<unsigned char>(c));
+            out += one;
+        }
+        return out;
+    };
+    for (std::string_view name : {"pass_key", "id_name", "id_number", "platform_uid"}) {
+        const std::string in = "{\"" + escaped(name, "\\u%04x") + "\":\"k3y\",\"n\":1}";
+        EXPECT_EQ(SecretMask::text(in), "{\"" + escaped(name, "\\u%04x") + "\":\"***\",\"n\":1}") << in;
+    }
+    for (std::string_view name : {"pass_key", "platform_uid", "server_time", "server_imei"})
+        for (const char* format : {"%%u%04X", "%%%02X"}) {
+            const std::string in = escaped(name, format) + "=k3y&a=1";
+            EXPECT_EQ(SecretMask::text(in), escaped(name, format) + "=***&a=1") << in;
+        }
 }
