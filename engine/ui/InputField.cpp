@@ -70,7 +70,11 @@ std::string InputField::filter(const std::string& utf8, int room) const {
             case ContentType::Standard:
                 break;
             case ContentType::IntegerNumber:
-                ok = isAsciiDigit(c) || (c == "-" && caret_ == 0 && kept == 0 && !startsWithMinus);
+                // A minus sign goes first only, and nothing goes in front of it.
+                if (startsWithMinus && caret_ + kept == 0)
+                    ok = false;
+                else
+                    ok = isAsciiDigit(c) || (c == "-" && caret_ == 0 && kept == 0 && !startsWithMinus);
                 break;
             case ContentType::Alphanumeric:
                 ok = isAsciiDigit(c) || isAsciiLetter(c);

@@ -131,6 +131,10 @@ TEST_F(InputFieldTest, LimitsAndContentTypesFilterWhatComesIn) {
     field->setCaretPosition(0);
     engine::input::typeText("-");
     EXPECT_EQ(field->text(), "-12");
+    // Nothing goes in front of it; a digit typed there is left out.
+    field->setCaretPosition(0);
+    engine::input::typeText("5");
+    EXPECT_EQ(field->text(), "-12");
     // setText filters too.
     form->find("id")->getComponent<InputField>()->setText("11010519491231002X-");
     EXPECT_EQ(form->find("id")->getComponent<InputField>()->text(), "11010519491231002X");
