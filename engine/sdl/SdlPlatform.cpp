@@ -29,8 +29,7 @@ namespace {
 // system when it is freed.
 void keepPicturesOutOfTheHeap() {
 #if defined(__GLIBC__)
-    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 64 * 1024) == 1; }();
-    (void)once;
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
 }
 

@@ -231,10 +231,15 @@ void TextureCache::dropGonePixels() {
     }
 }
 
+namespace {
+size_t pixelBytes(const Texture& t) {
+    return t.texture ? size_t(t.width) * size_t(t.height) * 4 : 0;
+}
+}  // namespace
+
 size_t TextureCache::spriteBytes() const {
     size_t bytes = 0;
-    for (const auto& [key, e] : sprites_)
-        if (e.tex.texture) bytes += size_t(e.tex.width) * size_t(e.tex.height) * 4;
+    for (const auto& [key, e] : sprites_) bytes += pixelBytes(e.tex);
     return bytes;
 }
 
@@ -248,7 +253,7 @@ void TextureCache::keepToBudget() {
               [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : older) {
         if (bytes <= spriteBudget_) break;
-        bytes -= size_t(it->second.tex.width) * size_t(it->second.tex.height) * 4;
+        bytes -= pixelBytes(it->second.tex);
         drop(it->second.tex.texture);
         sprites_.erase(it);
     }
