@@ -279,7 +279,10 @@ class Masker {
             backslashes = s_[i] == '\\' ? backslashes + 1 : 0;
         }
         if (quotes_.empty()) {
-            formPairs();
+            if (s_.find('=') != std::string_view::npos)
+                formPairs();
+            else
+                urlEncodedText();
         } else {
             size_t pos = 0;  // what lies before is done
             for (size_t k = 0; k <= quotes_.size(); ++k) {
@@ -339,11 +342,12 @@ class Masker {
     }
 
     // The text from `start` to `end` (no quote inside) may be a string's content holding JSON
-    // or a form: it is masked as a text of its own, and written back encoded when that changed
-    // it. Without a backslash (so no quote once decoded) or an "=" there is nothing to mask.
+    // or a form, or wholly URL-encoded: it is masked as a text of its own, and written back
+    // encoded when that changed it. Without a backslash (so no quote once decoded), an "=" or
+    // a "%" there is nothing to mask.
     void span(size_t start, size_t end) {
         const std::string_view raw = s_.substr(start, end - start);
-        if (raw.find_first_of("\\=") == std::string_view::npos) return;
+        if (raw.find_first_of("\\=%") == std::string_view::npos) return;
         std::string text = decodeJsonString(raw);
         std::string masked = maskText(text, level_ + 1);
         if (masked != text) replace(start, encodeJsonString(masked), end);
@@ -362,6 +366,18 @@ class Masker {
                 ++i;
             }
         }
+    }
+
+    // A text without quotes or "=" holds no member and no pair as it stands, but may be one
+    // URL-encoded value (a JSON text sent as "%7B%22pass_key%22..."): it is read decoded, and
+    // written back encoded when masking changed it. Reading it only this way keeps each text
+    // read once, so the cost stays linear.
+    void urlEncodedText() {
+        if (s_.find('%') == std::string_view::npos) return;
+        std::string text = decodeUrl(s_);
+        if (text == s_) return;  // "100%" is no escape
+        std::string masked = maskText(text, level_ + 1);
+        if (masked != text) replace(0, encodeUrl(masked), s_.size());
     }
 
     size_t formPair(size_t runStart, size_t eq) {

@@ -6,7 +6,8 @@
 //
 // JSON members named "pass_key", "id_name", "id_number" or "platform_uid" get their value
 // replaced by "***", also inside a JSON document carried as a string value
-// ({"a":"{\"pass_key\":\"x\"}"}) or URL-encoded in a form value. Form pairs (name=value, as
+// ({"a":"{\"pass_key\":\"x\"}"}), URL-encoded in a form value, or URL-encoded as a whole
+// string value ({"a":"%7B%22pass_key%22%3A%22x%22%7D"}). Form pairs (name=value, as
 // in a URL-encoded body) of those names and of the request signature's "server_time" and
 // "server_imei" get the same. Names are compared as the parsers read them: JSON escapes
 // ("pass\u005fkey") and percent escapes ("pass%5Fkey") decoded. Empty values and JSON null

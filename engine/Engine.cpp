@@ -28,9 +28,9 @@ void Engine::guarded(const std::string& context, const std::function<void()>& fn
     try {
         fn();
     } catch (const std::exception& e) {
-        log::error("uncaught exception in " + context + ": " + e.what());
+        log::error("exception in " + context + ": " + e.what());
     } catch (...) {
-        log::error("uncaught exception in " + context);
+        log::error("exception in " + context);
     }
 }
 

@@ -2,11 +2,53 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <iostream>
-#include <regex>
 
 namespace engine::log {
 namespace {
+
+bool isPlainAscii(uint8_t c) {
+    return (c >= 0x20 && c < 0x7F) || c == '\t';
+}
+
+bool isContinuation(uint8_t c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence of two or more bytes at text[pos], or 0. Overlong
+// forms, surrogates and code points beyond U+10FFFF are no valid UTF-8.
+size_t sequenceLength(std::string_view text, size_t pos) {
+    const uint8_t lead = uint8_t(text[pos]);
+    size_t length = 0;
+    uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (pos + length > text.size()) return 0;
+    const uint8_t second = uint8_t(text[pos + 1]);
+    if (second < low || second > high) return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (!isContinuation(uint8_t(text[pos + i]))) return 0;
+    return length;
+}
+
+void appendEscape(std::string& out, uint8_t byte) {
+    static const char* digits = "0123456789abcdef";
+    out += "\\x";
+    out += digits[byte >> 4];
+    out += digits[byte & 15];
+}
 
 std::mutex& sinksMutex() {
     static std::mutex m;
@@ -18,6 +60,7 @@ std::vector<std::shared_ptr<Sink>>& sinks() {
 }
 std::atomic<bool> stderrEnabled{true};
 
+// `text` is printable already.
 void emit(Level level, std::string_view text) {
     std::vector<std::shared_ptr<Sink>> copy;
     {
@@ -34,17 +77,47 @@ void emit(Level level, std::string_view text) {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+    std::string out;
+    size_t copied = 0;  // text before this is in `out` already
+    for (size_t i = 0; i < text.size();) {
+        const uint8_t c = uint8_t(text[i]);
+        if (isPlainAscii(c)) {
+            ++i;
+            continue;
+        }
+        // U+0080-U+009F, written C2 80-C2 9F, are the C1 controls (CSI among them).
+        const size_t length = c < 0x80 ? 0 : sequenceLength(text, i);
+        if (length > 0 && !(c == 0xC2 && uint8_t(text[i + 1]) < 0xA0)) {
+            i += length;
+            continue;
+        }
+        if (out.empty()) out.reserve(text.size() + 16);
+        out.append(text.substr(copied, i - copied));
+        // A C1 control's two bytes are both escaped; an invalid byte alone, and what
+        // follows it is read afresh.
+        const size_t escaped = length > 0 ? length : 1;
+        for (size_t k = 0; k < escaped; ++k) appendEscape(out, uint8_t(text[i + k]));
+        i += escaped;
+        copied = i;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
 void info(std::string_view text) {
-    emit(Level::Info, text);
+    emit(Level::Info, printable(text));
 }
 void error(std::string_view text) {
-    emit(Level::Error, text);
+    emit(Level::Error, printable(text));
 }
 void colored(std::string_view color, std::string_view text) {
+    // The tag is the log's own; only what the caller passed is made printable.
     std::string line = "<color=";
-    line += color;
+    line += printable(color);
     line += ">";
-    line += text;
+    line += printable(text);
     line += "</color>";
     emit(Level::Info, line);
 }

@@ -9,7 +9,17 @@ namespace engine::log {
 
 enum class Level { Info, Error };
 
-// A destination for log lines. Sinks may be called from any thread.
+// Log texts often carry outside bytes (server replies, request targets), so every text is
+// made printable before any sink sees it: one call writes exactly one line, and nothing
+// reaches a terminal as a command. Each byte that is a control character other than tab
+// (00-1F, 7F, and the C1 controls U+0080-U+009F), or that is no part of valid UTF-8, is
+// written as "\xNN", two lower-case hexadecimal digits: a newline is "\x0a", ESC is
+// "\x1b", NUL is "\x00", a lone 0xFF is "\xff". Everything else, backslashes included, is
+// kept as it is, so the escapes are for reading, not for decoding back.
+std::string printable(std::string_view text);
+
+// A destination for log lines: `text` is one line of printable text, without its newline.
+// Sinks may be called from any thread.
 class Sink {
   public:
     virtual ~Sink() = default;
@@ -18,7 +28,8 @@ class Sink {
 
 void info(std::string_view text);
 void error(std::string_view text);
-// A line with a colour name ("red", "#00ff00", ...), written as a rich-text colour tag.
+// A line with a colour name ("red", "#00ff00", ...), written as a rich-text colour tag
+// around the printable text.
 void colored(std::string_view color, std::string_view text);
 
 void addSink(std::shared_ptr<Sink> sink);

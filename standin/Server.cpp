@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/SecretMask.h"
+#include "engine/Log.h"
 #include "standin/BuildingActions.h"
 #include "standin/PlayerActions.h"
 #include "standin/SlotActions.h"
@@ -93,8 +94,11 @@ void Server::setLog(LogSink sink) {
 }
 
 void Server::log(const std::string& line) {
+    // Targets, versions and bodies are the caller's bytes: made printable, a line stays one
+    // line, and nothing in it reaches a terminal as a command.
+    const std::string printable = engine::log::printable(line);
     std::lock_guard lock(logMutex_);
-    if (log_) log_(line);
+    if (log_) log_(printable);
 }
 
 void Server::serveVersion(const httplib::Request& req, httplib::Response& res) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -196,9 +197,16 @@ TEST_F(AdHandoffTest, AThrowingCloseListenerLosesNoAdEventQueuedBehindIt) {
     GameEventManager::RemoveEventListner("close_reward_ad", thrower);
 
     EXPECT_EQ(watcher.seen.size(), 2u) << "both closes raised the event";
-    EXPECT_EQ(
-        log.count("uncaught exception in ad callback RewardAdInteractionListener.OnAdClose: wheel broke"),
-        2u);
+    // The whole line: the loop caught it, so it is no "uncaught" exception.
+    const auto lines = log.lines();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const auto& line) {
+                      return line.text ==
+                             "exception in ad callback RewardAdInteractionListener.OnAdClose: wheel broke";
+                  }),
+              2)
+        << log.all();
     auto t = toasts();
     EXPECT_EQ(std::count(t.begin(), t.end(), "FullScreenVideoAd close"), 1);
     EXPECT_EQ(std::count(t.begin(), t.end(), "expressRewardAd close"), 2);
