@@ -2,6 +2,7 @@
 
 #include "core/SecretMask.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 HttpClient::HttpClient() {
@@ -57,12 +58,15 @@ void HttpClient::decodeResult(const engine::HttpResponse& outResponse, const Htt
             cb(false, "");
             return;
         }
+        // The body as text: a bad byte (a name typed on another device) costs one character,
+        // not the whole reply.
+        const std::string body = engine::decodeUtf8(outResponse.body);
         if (outResponse.status == 200) {
-            cb(true, outResponse.body);
+            cb(true, body);
             return;
         }
-        engine::log::error("request url=" + url + " error:" + SecretMask::text(outResponse.body));
-        cb(false, outResponse.body);
+        engine::log::error("request url=" + url + " error:" + SecretMask::text(body));
+        cb(false, body);
     });
 }
 

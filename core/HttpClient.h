@@ -1,7 +1,8 @@
 #pragma once
 // The game's one HTTP client. Every request ends in exactly one call of its callback, on
 // the main thread and never inside post() or get(), unless the callback's owner
-// (engine/Owner.h) is gone by then: then it is dropped uncalled. The call is
+// (engine/Owner.h) is gone by then: then it is dropped uncalled. The call is (a body read
+// as UTF-8 text, each ill-formed sequence as U+FFFD)
 //   (true, body)  the server answered 200;
 //   (false, body) it answered with another status (logged with the address);
 //   (false, "")   no answer came: refused, aborted, not connected in time, timed out, or

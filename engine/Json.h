@@ -30,4 +30,9 @@ Json parseJson(std::string_view text, std::string* why = nullptr);
 // valid JSON, the document's depth), stopping early once it passes `limit`.
 int jsonDepth(std::string_view text, int limit = kMaxJsonDepth);
 
+// `bytes` read as UTF-8 text: each ill-formed sequence (its longest start that could still
+// have become a character) becomes one U+FFFD, the rule of the JSON writer's
+// error_handler_t::replace, which the stand-in server writes its answers with.
+std::string decodeUtf8(std::string_view bytes);
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "framework/ReplyHandler.h"
 
+#include <cstdint>
 #include <exception>
 #include <string_view>
 
@@ -18,10 +19,13 @@ namespace {
 constexpr size_t kQuotedBody = 300;
 
 // Cut first, then masked: masking a text's beginning hides what masking the whole would hide
-// there, and the cost stays that of the quote, whatever the body's size.
+// there, and the cost stays that of the quote, whatever the body's size. The cut falls
+// before a character that would cross it, never inside one.
 std::string quotedBody(std::string_view text) {
     if (text.size() <= kQuotedBody) return SecretMask::text(text);
-    return SecretMask::text(text.substr(0, kQuotedBody)) + "...";
+    size_t cut = kQuotedBody;
+    while (cut > kQuotedBody - 3 && (uint8_t(text[cut]) & 0xC0) == 0x80) --cut;
+    return SecretMask::text(text.substr(0, cut)) + "...";
 }
 
 void logDebug(const std::string& url, const std::string& result) {
@@ -35,7 +39,7 @@ const char* malformed(const engine::Json& row) {
     if (!row.is_object()) return "is not an object";
     auto key = row.find("action_key");
     if (key == row.end()) return "has no \"action_key\"";
-    if (!key->is_string()) return "has an \"action_key\" that is not a text";
+    if (key->is_null()) return "has a null \"action_key\"";
     if (!row.contains("action_data")) return "has no \"action_data\"";
     return "";
 }
@@ -73,7 +77,8 @@ void ReplyHandler::operator()(bool issucc, const std::string& result) const {
                                quotedBody(row.dump()) + "; the rest of the reply is dropped");
             return;
         }
-        const std::string& key = row["action_key"].get_ref<const std::string&>();
+        // A key that is no text goes by its text ("7", "True", its JSON): no model has it.
+        const std::string key = property::valueText(row["action_key"]);
         const engine::Json& data = row["action_data"];
 
         if (key == "error_msg") {

@@ -9,8 +9,10 @@
 //   the handling: later rows are not applied and the completion does not run.
 // - A "command_key" row is logged (the row, then "errorcode=" + its value) and dispatched.
 // - A row whose listener throws is logged and skipped; the next row is handled.
-// - A body that is not JSON, not an array, or holds a row that is not an object with a text
-//   "action_key" and an "action_data" ends the handling there, logged; no completion.
+// - A row whose "action_key" is a number, a boolean, an object or an array goes by that
+//   value's text, which no model listens to; the handling goes on.
+// - A body that is not JSON, not an array, or holds a row that is not an object with a
+//   non-null "action_key" and an "action_data" ends the handling there, logged; no completion.
 // So the completion runs exactly once when, and only when, every row was handled, and its
 // owner still lives then (engine/Owner.h): the rows reach the models either way.
 //

@@ -1,16 +1,12 @@
 #include "models/config/ConfigAdVo.h"
 
-#include "engine/Log.h"
 #include "framework/CommonsFunc.h"
 
 std::optional<ConfigAdVo> ConfigAdVo::roundAdConfig(const KeyedTable<std::string, ConfigAdVo>& datas) {
     KeyedTable<std::string, int32_t> weights;
     for (const auto& [id, vo] : datas) weights.put(id, vo.weight);
     const std::optional<std::string> picked = CommonsFunc::weightRound(weights);
-    if (!picked) {
-        engine::log::info("roundAdConfig: no ad placement to pick from");
-        return std::nullopt;
-    }
+    if (!picked) return std::nullopt;
     return datas.at(*picked);
 }
 

@@ -19,7 +19,7 @@ class ConfigAdVo : public BaseVo {
 
     // One entry of `datas`, picked by weight in table order (CommonsFunc::weightRound): an
     // entry of weight 0 is never picked while another has weight; with every weight 0 the
-    // first entry is. An empty table gives nothing, with an information line.
+    // first entry is. An empty table gives nothing, silently: its caller then requests no ad.
     static std::optional<ConfigAdVo> roundAdConfig(const KeyedTable<std::string, ConfigAdVo>& datas);
 
     const Table& properties() const override;

@@ -93,7 +93,7 @@ TEST_F(HotAdToolsTest, AnEmptyTableRequestsNothingAndTheCallerGoesOn) {
         log.clear();
         op.call();
         EXPECT_TRUE(sdk().loads().empty());
-        for (auto& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.text;
+        EXPECT_TRUE(log.lines().empty()) << "without a message: " << log.all();
     }
     pump(8);
     EXPECT_TRUE(watcher.seen.empty()) << "the wheel does not turn";

@@ -91,6 +91,39 @@ TEST_F(ViewGesturaTest, EachGestureIsRaisedOnTheBusWithItsRecord) {
                       "On_TouchUp2Fingers=<Gesture>", "On_TouchUp=<Gesture>"}));
 }
 
+TEST_F(ViewGesturaTest, ADragAndATwoFingerSwipeAreRaisedWithTheirOwnRecords) {
+    // A drag that goes on after it started: "On_Drag" carries the second move, not the first.
+    engine::input::fingerDown(1, {200, 300});
+    engine::input::fingerMove(1, {200, 320});
+    engine::input::fingerMove(1, {230, 320});
+    engine::input::fingerUp(1, {230, 320});
+    EXPECT_EQ(bus().events(), (Events{"On_TouchStart=<Gesture>", "On_DragStart=<Gesture>",
+                                      "On_Drag=<Gesture>", "On_DragEnd=<Gesture>", "On_TouchUp=<Gesture>"}));
+    const Gesture* drag = bus().values().at(2).get<Gesture>();
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->position, (Vec2{230, 320}));
+    EXPECT_EQ(drag->deltaPosition, (Vec2{30, 0}));
+    EXPECT_EQ(drag->touchCount, 1);
+
+    // Two fingers moved up together, quickly and without turning.
+    bus().clear();
+    engine::input::fingerDown(1, {100, 300});
+    engine::input::fingerDown(2, {300, 300});
+    engine::input::fingerMove(1, {100, 400});
+    engine::input::fingerMove(2, {300, 400});
+    advance(0.04);
+    engine::input::fingerUp(2, {300, 400});
+    engine::input::fingerUp(1, {100, 400});
+    EXPECT_EQ(bus().events(),
+              (Events{"On_TouchStart=<Gesture>", "On_TouchDown2Fingers=<Gesture>",
+                      "On_TouchUp2Fingers=<Gesture>", "On_Swipe2Fingers=<Gesture>", "On_TouchUp=<Gesture>"}));
+    const Gesture* swipe = bus().values().at(3).get<Gesture>();
+    ASSERT_TRUE(swipe);
+    EXPECT_EQ(swipe->swipe, engine::gesture::SwipeDirection::Up);
+    EXPECT_FLOAT_EQ(swipe->swipeLength, 100);
+    EXPECT_EQ(swipe->touchCount, 2);
+}
+
 TEST_F(ViewGesturaTest, ItSubscribesThirteenHandlersPicksNoUiAndADisabledBridgeRaisesNothing) {
     auto& r = engine::gesture::GestureRecognizer::instance();
     for (int e = 0; e <= int(engine::gesture::Event::Twist); ++e)

@@ -81,3 +81,32 @@ TEST(Json, ObjectsChangeInPlaceAndEraseKeepingTheOthersOrder) {
     EXPECT_EQ(parseJson(R"({"x":1,"y":2})"), parseJson(R"({"x":1,"y":2})"));
     EXPECT_NE(parseJson(R"({"x":1,"y":2})"), parseJson(R"({"y":2,"x":1})")) << "order counts";
 }
+
+TEST(Json, DecodesUtf8WithOneReplacementPerIllFormedSequenceAsTheJsonWriterDoes) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string text;
+    };
+    const std::string r = "\uFFFD";
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"well-formed, one to four bytes", "a玩\u00e9\U0001F600", "a玩\u00e9\U0001F600"},
+        {"a byte that starts nothing", "a\xff!", "a" + r + "!"},
+        {"a lone continuation byte", "\x80", r},
+        {"a lead whose next byte starts again", "\xc3(", r + "("},
+        {"a cut three-byte character at the end", "家\xe7\x8e", "家" + r},
+        {"a cut four-byte character in the middle", "a\xf0\x9f\x98!", "a" + r + "!"},
+        {"overlong forms, byte by byte", "\xc0\xaf\xe0\x80\xaf", r + r + r + r + r},
+        {"a surrogate", "\xed\xa0\x80", r + r + r},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", r + r + r + r},
+        {"the highest code point", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(engine::decodeUtf8(c.bytes), c.text);
+        // The stand-in server writes its answers with the writer's replacement.
+        const std::string written = Json(c.bytes).dump(-1, ' ', false, Json::error_handler_t::replace);
+        EXPECT_EQ(Json::parse(written).get<std::string>(), c.text);
+    }
+}

@@ -9,10 +9,15 @@
 #include <thread>
 
 #include "ProtocolFixture.h"
+#include "core/CoreComponents.h"
+#include "core/GameEnv.h"
 #include "core/HttpClient.h"
 #include "engine/http/HttpTransport.h"
 #include "framework/ModelHelper.h"
+#include "framework/ModuleHelper.h"
+#include "framework/ModuleManager.h"
 #include "models/UserModel.h"
+#include "screens/AlertWindowView.h"
 
 using namespace std::chrono_literals;
 
@@ -107,21 +112,15 @@ TEST_F(HostileServerTest, EachMisbehaviourEndsTheRequestWithOneLineAndTheStateKe
              res.set_content(std::string(HttpClient::kMaxReplyBytes + 1, ' '), "application/json");
          },
          "response body larger than the limit of 4194304 bytes", false},
-        {"a name that is no UTF-8, for the screen",
-         [](httplib::Response& res) {
-             res.set_content(userRow("{\"user_id\":7,\"user_name\":\"\xff\xfe\",\"gold\":5}"),
-                             "application/json");
-         },
-         "is not JSON (syntax error at byte", false},
-        {"an alert text that is no UTF-8",
-         [](httplib::Response& res) {
-             res.set_content("[{\"action_key\":\"error_msg\",\"action_data\":\"\xc3\x28\"}]",
-                             "application/json");
-         },
-         "is not JSON (syntax error at byte", false},
         {"a number beyond every range",
          [](httplib::Response& res) {
              res.set_content(userRow(R"({"user_id":7,"gold":1e999})"), "application/json");
+         },
+         "is not JSON (a number beyond the range of a double)", false},
+        {"a number beyond every range beside a name that is no UTF-8",
+         [](httplib::Response& res) {
+             res.set_content(userRow("{\"user_id\":7,\"user_name\":\"\xff\",\"gold\":1e999}"),
+                             "application/json");
          },
          "is not JSON (a number beyond the range of a double)", false},
         {"whole numbers beyond their fields",
@@ -157,4 +156,45 @@ TEST_F(HostileServerTest, EachMisbehaviourEndsTheRequestWithOneLineAndTheStateKe
         EXPECT_EQ(user.gold, 100);
         EXPECT_EQ(user.user_name, "玩家7");
     }
+}
+
+TEST_F(HostileServerTest, TextThatIsNoUtf8CostsItsCharacterNotTheReply) {
+    // A name typed on another device, with bytes that are no UTF-8: each ill-formed sequence
+    // reads as one U+FFFD, and the player still logs in.
+    const std::string login =
+        R"([{"action_key":"DATA_USER","action_data":{"user_id":7,"gold":5,"user_name":")"
+        "玩\xff家\xe7\x8e"
+        R"("}},{"action_key":"DATA_USER_SESSION","action_data":{"user_id":7,"pass_key":"pk-7"}}])";
+    server.handle("/api", [&](const LoopbackServer::Request&, httplib::Response& res) {
+        res.set_content(login, "application/json");
+    });
+    log.clear();
+    int loggedIn = 0;
+    UserModel::getInstance().API_Login("uid-7", "android", "dev-7", "1", "com.reel.city", false,
+                                       engine::Owner::none(), [&] { ++loggedIn; });
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(loggedIn, 1);
+    EXPECT_EQ(UserModel::getInstance().data.user_name, "玩\uFFFD家\uFFFD");
+    EXPECT_EQ(UserModel::getInstance().data.gold, 5);
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.text;
+
+    // Logged in: the next request carries the session.
+    answer("[]");
+    UserModel::getInstance().API_quickmake(engine::Owner::none(), [] {});
+    ASSERT_TRUE(finish());
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(server.requests()[1].field("pass_key"), "pk-7");
+
+    // An alert's text the same way: shown, with the reply's rest dropped.
+    registerCoreComponents();
+    engine::GameObject::create("GameEnv")->addComponent<GameEnv>();
+    ModuleHelper::getInstance().initModule();
+    answer("[{\"action_key\":\"error_msg\",\"action_data\":\"\xc3\x28\"}]");
+    int completions = 0;
+    UserModel::getInstance().API_quickmake(engine::Owner::none(), [&] { ++completions; });
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(completions, 0);
+    auto alert = ModuleManager::GetWindow<AlertWindowView>(WinEnum::Game_Public_AlertView);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->desc->text(), "\uFFFD(");
 }

@@ -88,9 +88,13 @@ class ReplyHandlerTest : public ProtocolFixture {
         ReplyUserModel::getInstance().data = ReplyUserVo{};
         ReplySlotModel::getInstance().data = ReplySlotVo{};
         ModelEventManager::AddEventListener("command_key", commandListener);
+        ModelEventManager::AddEventListener("7", numberKeyListener);
+        ModelEventManager::AddEventListener("True", boolKeyListener);
     }
     void TearDown() override {
         ModelEventManager::RemoveEventListner("command_key", commandListener);
+        ModelEventManager::RemoveEventListner("7", numberKeyListener);
+        ModelEventManager::RemoveEventListner("True", boolKeyListener);
         ProtocolFixture::TearDown();
     }
 
@@ -109,6 +113,11 @@ class ReplyHandlerTest : public ProtocolFixture {
 
     ModelEventManager::RowListener commandListener{
         engine::Owner::none(), [](const Json& value) { applied.push_back("command_key=" + value.dump()); }};
+    // Under the texts of a number key and a boolean key.
+    ModelEventManager::RowListener numberKeyListener{
+        engine::Owner::none(), [](const Json& value) { applied.push_back("7=" + value.dump()); }};
+    ModelEventManager::RowListener boolKeyListener{
+        engine::Owner::none(), [](const Json& value) { applied.push_back("True=" + value.dump()); }};
 };
 
 TEST_F(ReplyHandlerTest, RowsReachTheirModelsInOrderThenTheCompletionRunsOnce) {
@@ -168,11 +177,20 @@ TEST_F(ReplyHandlerTest, RowsReachTheirModelsInOrderThenTheCompletionRunsOnce) {
          0,
          {"row 0 has no \"action_data\""}},
         {"a null action_key ends the reply",
-         R"([{"action_key":null,"action_data":{}}])",
+         "[" + slot + R"(,{"action_key":null,"action_data":{}},)" + user + "]",
          200,
-         {},
+         {"DATA_REPLY_SLOT"},
          0,
-         {"row 0 has an \"action_key\" that is not a text"}},
+         {"row 1 has a null \"action_key\""}},
+        {"keys that are no text go by their text, reach no model, and the reply goes on",
+         R"([{"action_key":7,"action_data":{"spin":1}},{"action_key":true,"action_data":1},)"
+         R"({"action_key":{"k":"DATA_REPLY_SLOT"},"action_data":{}},{"action_key":["DATA_REPLY_USER"],)"
+         R"("action_data":{}},{"action_key":2.5,"action_data":null},)" +
+             user + "]",
+         200,
+         {"7={\"spin\":1}", "True=1", "DATA_REPLY_USER"},
+         1,
+         {}},
         {"a row that is no object ends the reply",
          "[" + slot + ",3]",
          200,
@@ -192,6 +210,12 @@ TEST_F(ReplyHandlerTest, RowsReachTheirModelsInOrderThenTheCompletionRunsOnce) {
          0,
          {"is not JSON (syntax error at byte 1): <html>busy</html>"}},
         {"an empty 200 body", "", 200, {}, 0, {"is not JSON"}},
+        {"a long body is quoted up to the character that crosses its 300th byte",
+         "<" + std::string(298, 'x') + "玩家" + std::string(50, 'y'),
+         200,
+         {},
+         0,
+         {"is not JSON (syntax error at byte 1): <" + std::string(298, 'x') + "..."}},
         {"a failed request", "[" + slot + "]", 500, {}, 0, {"请求失败。。。。。返回"}},
     };
     for (const Case& c : cases) {

@@ -4,11 +4,12 @@
 // on what it left, the readers of kReaders run, and 0.6 s of frames.
 //
 // Properties, beyond surviving under the sanitizers:
-// - the request's completion runs exactly when every row was handled: the body is a JSON
-//   array (nested at most kMaxJsonDepth deep) of objects with a text "action_key" and an
-//   "action_data", none of them an "error_msg" row; and then exactly once;
-// - no pass key, ID name or number or platform id of the body, and never the signing key,
-//   stands in the log (the debug lines are on, so every reply is logged).
+// - the request's completion runs exactly when every row was handled: the body, read as
+//   UTF-8 with U+FFFD for what is not, is a JSON array (nested at most kMaxJsonDepth deep) of
+//   objects with a non-null "action_key" and an "action_data", none of them an "error_msg"
+//   row; and then exactly once;
+// - no pass key, ID name or number or platform id of the body (as read), and never the
+//   signing key, stands in the log (the debug lines are on, so every reply is logged).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -131,14 +132,22 @@ const std::vector<std::function<void()>> kReaders = {
 
 constexpr const char* kUrl = "http://127.0.0.1:9/api";
 
-// Whether the completion must run for this body, read apart from the reply handling.
-bool everyRowHandled(std::string_view body) {
-    const engine::Json rows = fuzz::oracleParse(body);
+// The body as text, read apart from the client's decoding: the JSON writer's replacement of
+// what is not UTF-8 (the stand-in server's), undone by the parser.
+std::string asText(std::string_view body) {
+    const std::string written =
+        engine::Json(std::string(body)).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+    return engine::Json::parse(written).get<std::string>();
+}
+
+// Whether the completion must run for this text, read apart from the reply handling.
+bool everyRowHandled(std::string_view text) {
+    const engine::Json rows = fuzz::oracleParse(text);
     if (!rows.is_array()) return false;
     for (const auto& row : rows) {
         if (!row.is_object()) return false;
         const auto key = row.find("action_key");
-        if (key == row.end() || !key->is_string() || !row.contains("action_data")) return false;
+        if (key == row.end() || key->is_null() || !row.contains("action_data")) return false;
         if (*key == "error_msg") return false;
     }
     return true;
@@ -198,10 +207,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::setInput(body);
     engine::log::Capture log;
     const int completions = handle(body);
-    const bool expected = everyRowHandled(body);
+    const std::string text = asText(body);
+    const bool expected = everyRowHandled(text);
     fuzz::check(completions == (expected ? 1 : 0), "the completion ran " + std::to_string(completions) +
                                                        " times; expected " + (expected ? "1" : "0"));
-    fuzz::expectNoSecretLogged(body, log, baselineLog);
+    fuzz::expectNoSecretLogged(text, log, baselineLog);
     fuzz::expectNoSigningKeyLogged(body, log);
     return 0;
 }

@@ -128,10 +128,10 @@ TEST_F(AdTables, APlacementIsPickedByWeightInTableOrder) {
     EXPECT_NEAR(count["B"] / double(n), 0.5, 0.02);
 }
 
-TEST_F(AdTables, AnEmptyTableGivesNoPlacement) {
+TEST_F(AdTables, AnEmptyTableGivesNoPlacementAndNoMessage) {
     for (const auto& t : adTables()) {
         log.clear();
         EXPECT_EQ(t.roundAd(), std::nullopt) << t.key;
-        EXPECT_TRUE(log.contains("roundAdConfig: no ad placement")) << t.key;
+        EXPECT_TRUE(log.lines().empty()) << t.key << ": " << log.all();
     }
 }
