@@ -6,6 +6,8 @@ namespace standin {
 
 namespace {
 
+using engine::Json;
+
 const char* const kLetters[] = {"a", "b", "c", "d", "e"};
 
 std::string levelKey(const std::string& letter) {
@@ -32,6 +34,7 @@ void registerBuildingActions(ActionRegistry& actions, GameState& state) {
     actions.add("Buildings", "upBuildings",
                 state.playerAction([&state](Player& player, const ApiForm& form, ApiReply& reply) {
                     const std::string letter = form.text("building_type");
+                    bool onlyLevel = false;  // an upgrade in the same city changes one level
                     bool known = false;
                     for (const char* l : kLetters) known = known || letter == l;
                     if (known) {
@@ -53,6 +56,7 @@ void registerBuildingActions(ActionRegistry& actions, GameState& state) {
                         }
                         player.user["gold"] = gold - price;
                         player.buildings[levelKey(letter)] = level + 1;
+                        onlyLevel = true;
                         bool cityDone = true;
                         for (const char* l : kLetters)
                             cityDone = cityDone &&
@@ -61,11 +65,19 @@ void registerBuildingActions(ActionRegistry& actions, GameState& state) {
                             player.buildings["city_id"] = city + 1;
                             for (const char* l : kLetters) player.buildings[levelKey(l)] = 0;
                             setPrices(state, player, city + 1);
+                            onlyLevel = false;  // a new city: the whole row
                         }
                     }
-                    // A letter outside "a" to "e" changes nothing; the rows are sent all the same.
-                    reply.add("DATA_USER_BUILDING_INFO", player.buildings);
-                    reply.add("DATA_USER", player.user);
+                    // A letter outside "a" to "e" changes nothing; the rows are sent all the same,
+                    // after an upgrade only what it changed.
+                    if (onlyLevel) {
+                        reply.add("DATA_USER_BUILDING_INFO",
+                                  Json{{levelKey(letter), player.buildings[levelKey(letter)]}});
+                        reply.add("DATA_USER", GameState::partOf(player.user, {"gold"}));
+                    } else {
+                        reply.add("DATA_USER_BUILDING_INFO", player.buildings);
+                        reply.add("DATA_USER", player.user);
+                    }
                 }));
 }
 

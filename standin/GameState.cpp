@@ -81,9 +81,8 @@ int64_t GameState::tableValue(const std::string& table, int64_t id, const std::s
     if (rows == tables_.end()) return fallback;
     for (const auto& row : *rows) {
         auto rowId = row.find("Id");
-        if (rowId == row.end() || !rowId->is_number_integer() || rowId->get<int64_t>() != id) continue;
-        auto value = row.find(field);
-        return value != row.end() && value->is_number_integer() ? value->get<int64_t>() : fallback;
+        if (rowId == row.end() || tableNumber(*rowId) != id) continue;
+        return tableNumber(row, field, fallback);
     }
     return fallback;
 }
@@ -188,11 +187,18 @@ engine::Json GameState::systemRow() const {
 }
 
 engine::Json GameState::sessionRow(const Player& player) const {
+    // Without "user_id": the player's id is the "DATA_USER" row's to tell.
     return {{"up_time", player.loginTime},
             {"open_date", dateText(player.loginTime)},
             {"pass_key", player.passKey},
-            {"user_id", player.user_id},
             {"user_name", player.user.value("user_name", "")}};
+}
+
+engine::Json GameState::partOf(const engine::Json& row, std::initializer_list<const char*> keys) {
+    Json part = Json::object();
+    for (const char* key : keys)
+        if (auto found = row.find(key); found != row.end()) part[key] = *found;
+    return part;
 }
 
 }  // namespace standin

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,7 +55,8 @@ class GameState {
 
     // Every table, in the file's order.
     const engine::Json& tables() const { return tables_; }
-    // The int field `field` of the entry `id` of a table; `fallback` when there is none.
+    // The number `field` of the entry `id` of a table (Id and field each a JSON number or a
+    // text of digits, tableNumber); `fallback` when there is none.
     int64_t tableValue(const std::string& table, int64_t id, const std::string& field,
                        int64_t fallback) const;
 
@@ -77,6 +79,10 @@ class GameState {
     // The rows that describe a player and the server.
     engine::Json systemRow() const;
     engine::Json sessionRow(const Player& player) const;
+
+    // The members `keys` of a player's row: what a reply sends when only those changed. The
+    // client merges such a row into what it holds.
+    static engine::Json partOf(const engine::Json& row, std::initializer_list<const char*> keys);
 
     // Texts of the error rows.
     static constexpr const char* kNotLoggedIn = "请先登录";

@@ -35,7 +35,7 @@ std::string dailyItems(const GameState& state, int64_t day) {
     auto rows = state.tables().find("CONFIG_DAILY_REWARD");
     if (rows == state.tables().end()) return "";
     for (const auto& row : *rows)
-        if (row.value("keep_day", int64_t{0}) == day) return row.value("items", "");
+        if (tableNumber(row, "keep_day", 0) == day) return row.value("items", "");
     return "";
 }
 
@@ -72,34 +72,35 @@ void registerPlayerActions(ActionRegistry& actions, GameState& state) {
     actions.add("Service", "update",
                 state.playerAction([&state](Player& player, const ApiForm&, ApiReply& reply) {
                     reply.add("DATA_GAME_SYSTEM_INFO", state.systemRow());
-                    reply.add("DATA_USER", player.user);
+                    reply.add("DATA_USER", GameState::partOf(player.user, {"user_id", "gold", "spins"}));
                 }));
 
-    actions.add("User", "daily_sign",
-                state.playerAction([&state](Player& player, const ApiForm&, ApiReply& reply) {
-                    const int64_t t = state.now();
-                    const std::string today = GameState::dayKey(t);
-                    const std::string last = player.user.value("daily_time_key", "");
-                    if (last == today) {
-                        reply.error("今日已签到");
-                        return;
-                    }
-                    const int64_t mark = player.user.value("daily_mark", int64_t{0});
-                    const bool continues = last == GameState::previousDayKey(t) && mark >= 1 && mark < 7;
-                    const int64_t day = continues ? mark + 1 : 1;
-                    for (const auto& [name, amount] : rewardItems(dailyItems(state, day))) {
-                        if (name == "gold") {
-                            player.user["gold"] = player.user.value("gold", int64_t{0}) + amount;
-                        } else if (name == "spins") {
-                            player.slot["user_spins"] = player.slot.value("user_spins", int64_t{0}) + amount;
-                            player.user["spins"] = player.slot["user_spins"];
-                        }
-                    }
-                    player.user["daily_mark"] = day;
-                    player.user["daily_time_key"] = today;
-                    reply.add("DATA_USER", player.user);
-                    reply.add("DATA_USER_SLOT_INFO", player.slot);
-                }));
+    actions.add(
+        "User", "daily_sign", state.playerAction([&state](Player& player, const ApiForm&, ApiReply& reply) {
+            const int64_t t = state.now();
+            const std::string today = GameState::dayKey(t);
+            const std::string last = player.user.value("daily_time_key", "");
+            if (last == today) {
+                reply.error("今日已签到");
+                return;
+            }
+            const int64_t mark = player.user.value("daily_mark", int64_t{0});
+            const bool continues = last == GameState::previousDayKey(t) && mark >= 1 && mark < 7;
+            const int64_t day = continues ? mark + 1 : 1;
+            for (const auto& [name, amount] : rewardItems(dailyItems(state, day))) {
+                if (name == "gold") {
+                    player.user["gold"] = player.user.value("gold", int64_t{0}) + amount;
+                } else if (name == "spins") {
+                    player.slot["user_spins"] = player.slot.value("user_spins", int64_t{0}) + amount;
+                    player.user["spins"] = player.slot["user_spins"];
+                }
+            }
+            player.user["daily_mark"] = day;
+            player.user["daily_time_key"] = today;
+            reply.add("DATA_USER",
+                      GameState::partOf(player.user, {"gold", "spins", "daily_mark", "daily_time_key"}));
+            reply.add("DATA_USER_SLOT_INFO", GameState::partOf(player.slot, {"user_spins"}));
+        }));
 
     actions.add("User", "id_valide",
                 state.playerAction([](Player& player, const ApiForm& form, ApiReply& reply) {
@@ -111,13 +112,13 @@ void registerPlayerActions(ActionRegistry& actions, GameState& state) {
                     }
                     player.user["id_name"] = name;
                     player.user["id_number"] = GameState::maskIdNumber(number);
-                    reply.add("DATA_USER", player.user);
+                    reply.add("DATA_USER", GameState::partOf(player.user, {"id_name", "id_number"}));
                 }));
 
     actions.add("User", "quick_make",
                 state.playerAction([&state](Player& player, const ApiForm&, ApiReply& reply) {
                     player.user["quick_make_time"] = state.now();
-                    reply.add("DATA_USER", player.user);
+                    reply.add("DATA_USER", GameState::partOf(player.user, {"quick_make_time"}));
                 }));
 }
 

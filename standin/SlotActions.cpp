@@ -24,6 +24,8 @@ constexpr int64_t kRowPay = 1000;      // a row of three symbols s pays s x this
 constexpr int64_t kAttackPay = 20000;  // x the level of the spin that set it
 constexpr int64_t kRaidPay = 10000;
 constexpr int64_t kWheelWait = 600;  // seconds until the wheel is free again after a prize
+constexpr size_t kRankedPlayers = 50;
+constexpr int64_t kRankRowIds = 100;  // a ranking row's id: this + the player's id
 
 int64_t get(const Json& row, const char* key) {
     return row.value(key, int64_t{0});
@@ -35,7 +37,7 @@ std::optional<int64_t> spinsNeeded(const GameState& state, int64_t level) {
     auto rows = state.tables().find("CONFIG_SLOT_TIMER");
     if (rows == state.tables().end()) return std::nullopt;
     for (const auto& row : *rows) {
-        if (row.value("timer", int64_t{-1}) != level) continue;
+        if (tableNumber(row, "timer", -1) != level) continue;
         const std::string condition = row.value("condition", "");
         const auto colon = condition.find(':');
         if (colon == std::string::npos) return 0;
@@ -169,7 +171,7 @@ void spin(GameState& state, std::mt19937& random, Player& player, const ApiForm&
 
     int64_t digits = 0;
     for (int s : symbols) digits = digits * 10 + s;
-    reply.add("DATA_USER", player.user);
+    reply.add("DATA_USER", GameState::partOf(player.user, {"gold", "spins"}));
     reply.add("DATA_SLOT_RESULT",
               {{"user_id", player.user_id}, {"last_reward_gold", gold}, {"last_result", digits}});
     reply.add("DATA_USER_SLOT_INFO", player.slot);
@@ -193,8 +195,8 @@ void reconvert(GameState& state, Player& player, ApiReply& reply) {
         }
         setSpins(player, spins);
     }
-    reply.add("DATA_USER", player.user);
-    reply.add("DATA_USER_SLOT_INFO", player.slot);
+    reply.add("DATA_USER", GameState::partOf(player.user, {"spins"}));
+    reply.add("DATA_USER_SLOT_INFO", GameState::partOf(player.slot, {"user_spins", "convert_time"}));
 }
 
 void enemy(const GameState&, Player& player, const ApiForm& form, ApiReply& reply) {
@@ -240,32 +242,40 @@ void enemy(const GameState&, Player& player, const ApiForm& form, ApiReply& repl
     }
     player.slot["slot_status"] = "";
     reply.add("DATA_ENEMY_ACTION_RESULT", result);
-    reply.add("DATA_USER", player.user);
-    reply.add("DATA_USER_SLOT_INFO", player.slot);
+    reply.add("DATA_USER", GameState::partOf(player.user, {"gold"}));
+    reply.add("DATA_USER_SLOT_INFO",
+              GameState::partOf(player.slot, {"slot_status", "enemy_stole_seats", "enemy_stole_count",
+                                              "all_reward_attack", "all_reward_stole"}));
 }
 
+// The places are by gold, but the rows go out in order of player id, as the ranking table
+// holds them: the client lists them as they come.
 void rank(const GameState& state, ApiReply& reply) {
     std::vector<const Player*> players;
     state.forEachPlayer([&](const Player& p) { players.push_back(&p); });
     std::stable_sort(players.begin(), players.end(), [](const Player* a, const Player* b) {
         return get(a->user, "gold") > get(b->user, "gold");
     });
+    if (players.size() > kRankedPlayers) players.resize(kRankedPlayers);
+    std::vector<std::pair<const Player*, int64_t>> ranked;  // (player, place from 1)
+    for (size_t i = 0; i < players.size(); ++i) ranked.emplace_back(players[i], int64_t(i) + 1);
+    std::sort(ranked.begin(), ranked.end(),
+              [](const auto& a, const auto& b) { return a.first->user_id < b.first->user_id; });
     const int64_t timeKey = wholeNumber(GameState::dayKey(state.now())).value_or(0);
     auto rewards = state.tables().find("CONFIG_ACTIVITY_RANK");
-    for (size_t i = 0; i < players.size() && i < 50; ++i) {
-        const int64_t place = int64_t(i) + 1;
+    for (const auto& [player, place] : ranked) {
         std::string reward;
         if (rewards != state.tables().end())
             for (const auto& row : *rewards)
-                if (row.value("rank_index", int64_t{0}) == place) reward = row.value("rewards", "");
-        reply.add("DATA_RANK", {{"id", place},
-                                {"user_id", players[i]->user_id},
+                if (tableNumber(row, "rank_index", 0) == place) reward = row.value("rewards", "");
+        reply.add("DATA_RANK", {{"id", kRankRowIds + player->user_id},
+                                {"user_id", player->user_id},
                                 {"time_key", timeKey},
-                                {"score", get(players[i]->user, "gold")},
+                                {"score", get(player->user, "gold")},
                                 {"rank_index", place},
                                 {"reward_item", reward},
-                                {"user_name", players[i]->user.value("user_name", "")},
-                                {"head_url", players[i]->user.value("head_url", "")}});
+                                {"user_name", player->user.value("user_name", "")},
+                                {"head_url", player->user.value("head_url", "")}});
     }
 }
 
@@ -285,9 +295,9 @@ void wheel(const GameState& state, std::mt19937& random, Player& player, ApiRepl
     if (prize->rfind("gold", 0) == 0) addGold(player, amount);
     if (prize->rfind("spins", 0) == 0) setSpins(player, get(player.slot, "user_spins") + amount);
     player.user["wheel_next_time"] = state.now() + kWheelWait;
-    reply.add("DATA_WHEEL", {{"id", table.value("Id", int64_t{0})}});
-    reply.add("DATA_USER", player.user);
-    reply.add("DATA_USER_SLOT_INFO", player.slot);
+    reply.add("DATA_WHEEL", {{"id", tableNumber(table, "Id", 0)}});
+    reply.add("DATA_USER", GameState::partOf(player.user, {"gold", "spins", "wheel_next_time"}));
+    reply.add("DATA_USER_SLOT_INFO", GameState::partOf(player.slot, {"user_spins"}));
 }
 
 }  // namespace

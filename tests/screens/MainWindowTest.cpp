@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, OpeningAfterLoginShowsTheTopBarThenTheCheckInAndTheServer
     EXPECT_EQ(view->spine_timer_text->text(), "体力x1");
     EXPECT_EQ(view->spin_desc_text->text(), "每30分钟恢复10点体力");
     advance(0.2);
-    EXPECT_FLOAT_EQ(view->bar_spin->fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(view->bar_spin->fillAmount(), 50.f / 120.f) << "against the server's cap";
     EXPECT_FALSE(view->wheel_time_text->gameObject()->parent()->activeSelf()) << "the wheel never turned";
 }
 
@@ -296,17 +296,18 @@ TEST_F(MainWindowTest, AnAttackPendingOpensTheRaidScreenAndKeepsTheLockUntilItFi
 TEST_F(MainWindowTest, TheSpinBarAndTextsFollowTheSpinsAgainstTheCap) {
     auto view = start();
     ASSERT_TRUE(view);
-    ASSERT_EQ(GameSysModel::getInstance().data.FullSpin(), 100);
+    ASSERT_EQ(GameSysModel::getInstance().data.FullSpin(), 120);
     struct Case {
         int64_t spins;
         float fill;
         const char* value;
         const char* desc;
     };
-    const Case cases[] = {{100, 1.f, "100", "每30分钟恢复10点体力"},
-                          {107, 1.f, "100", "附加体力值:7"},
+    const Case cases[] = {{120, 1.f, "120", "每30分钟恢复10点体力"},
+                          {107, 107.f / 120.f, "107", "每30分钟恢复10点体力"},
+                          {127, 1.f, "120", "附加体力值:7"},
                           {0, 0.f, "0", "每30分钟恢复10点体力"},
-                          {25, 0.25f, "25", "每30分钟恢复10点体力"}};
+                          {30, 0.25f, "30", "每30分钟恢复10点体力"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spins);
         UserSlotModel::getInstance().data.user_spins = c.spins;

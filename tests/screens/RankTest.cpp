@@ -220,9 +220,11 @@ TEST_F(RankTest, TheMainWindowsButtonOpensItWithTheServersRows) {
     auto view = window<RankView>(kRank);
     ASSERT_TRUE(view);
     ASSERT_EQ(view->rows().size(), 3u);
-    // The day's sign-in paid the last player 5000 gold: first now.
-    EXPECT_EQ(textOf(view->rows()[0], "name"), "玩家3");
-    EXPECT_EQ(textOf(view->rows()[0], "score_val"), "15000");
+    // The day's sign-in paid the last player 5000 gold: first place now, listed last as the
+    // stand-in sends its rows by player.
+    EXPECT_EQ(textOf(view->rows()[2], "name"), "玩家3");
+    EXPECT_EQ(textOf(view->rows()[2], "score_val"), "15000");
+    EXPECT_EQ(RankModel::getInstance().ranks.entryAt(2).first, 1);
     EXPECT_FLOAT_EQ(view->rows()[2]->transform().anchoredPosition.y, -110);
 
     ASSERT_TRUE(click(kRank, "bg/btn_close"));

@@ -26,10 +26,10 @@ class SpinRewardScreen : public ScreenFixture {
             exchange([](auto cb) { UserModel::getInstance().API_ADData(engine::Owner::none(), cb); }));
         ASSERT_TRUE(login());
     }
-    // Two 30-minute steps of 10 spins have passed since the regeneration began, on both
+    // Three 20-minute steps of 6 spins have passed since the regeneration began, on both
     // sides, with the player below the cap.
-    void regenerateTwentySpins() {
-        const int64_t began = serverNow - 2 * 1800 - 100;
+    void regenerateEighteenSpins() {
+        const int64_t began = serverNow - 3 * 1200 - 100;
         standin->withState([&](standin::GameState& state) {
             standin::Player* p = state.findPlayer(1);
             ASSERT_TRUE(p);
@@ -38,7 +38,7 @@ class SpinRewardScreen : public ScreenFixture {
         });
         UserSlotModel::getInstance().data.user_spins = 40;
         UserSlotModel::getInstance().data.convert_time = began;
-        ASSERT_EQ(UserSlotModel::getInstance().hasConvertSpins(), 20);
+        ASSERT_EQ(UserSlotModel::getInstance().hasConvertSpins(), 18);
     }
     bool reconvertShown() { return shown(kReconvert); }
 };
@@ -46,12 +46,12 @@ class SpinRewardScreen : public ScreenFixture {
 }  // namespace
 
 TEST_F(SpinRewardScreen, TheOfferShowsTheSpinsToReconvertAndTheWatchButtonCreditsThem) {
-    regenerateTwentySpins();
+    regenerateEighteenSpins();
     auto offer = open<ReconvertSpinView>(kReconvert);
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->spin_val->text(), "20");
+    EXPECT_EQ(offer->spin_val->text(), "18");
     const std::string sentence = offer->descText->text();
-    EXPECT_NE(sentence.find("20"), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find("18"), std::string::npos) << sentence;
     EXPECT_EQ(sentence.find("{val}"), std::string::npos) << sentence;
 
     BusRecorder heard({"UPDATE_USER_INFO"});
@@ -59,14 +59,14 @@ TEST_F(SpinRewardScreen, TheOfferShowsTheSpinsToReconvertAndTheWatchButtonCredit
     EXPECT_EQ(engine::HttpTransport::instance().pending(), 1u) << "sent at once, no ad first";
     ASSERT_TRUE(finish());
     EXPECT_EQ(heard.events(), std::vector<std::string>{"UPDATE_USER_INFO"});
-    EXPECT_EQ(UserSlotModel::getInstance().data.user_spins, 60) << "the server's count";
+    EXPECT_EQ(UserSlotModel::getInstance().data.user_spins, 58) << "the server's count";
     advance(0.3);  // the close animation
     EXPECT_FALSE(reconvertShown());
     EXPECT_FALSE(offer->alive());
 }
 
 TEST_F(SpinRewardScreen, AFailedReconversionKeepsTheOfferOpen) {
-    regenerateTwentySpins();
+    regenerateEighteenSpins();
     auto offer = open<ReconvertSpinView>(kReconvert);
     ASSERT_TRUE(offer);
     BusRecorder heard({"UPDATE_USER_INFO"});
@@ -88,7 +88,7 @@ TEST_F(SpinRewardScreen, AFailedReconversionKeepsTheOfferOpen) {
 }
 
 TEST_F(SpinRewardScreen, AReplyAfterTheOfferClosedStillTellsTheMainWindowButClosesNoNewOffer) {
-    regenerateTwentySpins();
+    regenerateEighteenSpins();
     ASSERT_TRUE(open<ReconvertSpinView>(kReconvert));
     BusRecorder heard({"UPDATE_USER_INFO"});
     // Closed before the reply can arrive (no frame between the presses), then offered again.
@@ -139,7 +139,7 @@ TEST_F(SpinRewardScreen, TheAdRewardWindowShowsThePanelAskedFor) {
 }
 
 TEST_F(SpinRewardScreen, WithBothOpenEitherCloseClosesBothAndEitherWatchReconverts) {
-    regenerateTwentySpins();
+    regenerateEighteenSpins();
     ASSERT_TRUE(open<ReconvertSpinView>(kReconvert));
     auto reward = open<SlotAdRewardView>(kAdReward);
     ASSERT_TRUE(reward);
@@ -158,5 +158,5 @@ TEST_F(SpinRewardScreen, WithBothOpenEitherCloseClosesBothAndEitherWatchReconver
     advance(0.3);
     EXPECT_FALSE(reconvertShown()) << "the reconversion ran";
     EXPECT_TRUE(shown(kAdReward));
-    EXPECT_EQ(UserSlotModel::getInstance().data.user_spins, 60);
+    EXPECT_EQ(UserSlotModel::getInstance().data.user_spins, 58);
 }

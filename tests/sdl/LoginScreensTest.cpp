@@ -157,8 +157,8 @@ TEST_F(SpinRewardScreens, TheSpinReconversionOffer) {
     ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_ADData(engine::Owner::none(), cb); }));
     ASSERT_TRUE(login());
     UserSlotModel::getInstance().data.user_spins = 40;
-    UserSlotModel::getInstance().data.convert_time = serverNow - 2 * 1800 - 100;
-    ASSERT_EQ(UserSlotModel::getInstance().hasConvertSpins(), 20);
+    UserSlotModel::getInstance().data.convert_time = serverNow - 3 * 1200 - 100;
+    ASSERT_EQ(UserSlotModel::getInstance().hasConvertSpins(), 18);
     const WinEnum id = WinEnum::Game_Reconvert_spin_View;
     ASSERT_TRUE(open<ReconvertSpinView>(id));
     Picture p = shot("reconvert-spins");

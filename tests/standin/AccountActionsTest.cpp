@@ -34,14 +34,14 @@ TEST_F(AccountActions, AdDataThenLoginFillEveryModelTheMainWindowReads) {
     EXPECT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_ADData(engine::Owner::none(), cb); }));
     EXPECT_EQ(ConfigModelConfigAdSplashModel::getInstance().confs.size(), 2u);
     EXPECT_EQ(ConfigAdHalfNewNativeModel::getInstance().confs.size(), 1u);
-    EXPECT_EQ(ConfigAdBottomModel::getInstance().confs.size(), 2u);
+    EXPECT_EQ(ConfigAdBottomModel::getInstance().confs.size(), 3u);
     EXPECT_EQ(ConfigModelConfigAdNormalVideoModel::getInstance().confs.size(), 1u);
     EXPECT_EQ(ConfigModelConfigAdRewardVideoModel::getInstance().confs.size(), 2u);
     EXPECT_EQ(ConfigMapModel::getInstance().confs.size(), 5u);
     EXPECT_EQ(ConfigDailyRewardModel::getInstance().confs.size(), 7u);
     EXPECT_EQ(ConfigSlotTimerModel::getInstance().confs.size(), 4u);
     ASSERT_TRUE(ConfigGameModel::getInstance().confs.find(4));
-    EXPECT_EQ(ConfigGameModel::getInstance().confs.find(4)->value, 30);
+    EXPECT_EQ(ConfigGameModel::getInstance().confs.find(4)->value, 20);
     EXPECT_TRUE(ConfigModelConfigAdSplashModel::getInstance().roundAd().has_value());
     EXPECT_FALSE(ModelHelper::getInstance()._extHash->contains("user_id"));
 
@@ -55,7 +55,7 @@ TEST_F(AccountActions, AdDataThenLoginFillEveryModelTheMainWindowReads) {
     ASSERT_TRUE(passKey);
     EXPECT_TRUE(std::regex_match(*passKey, std::regex("[0-9a-f]{32}"))) << "a random key";
     EXPECT_EQ(GameSysModel::getInstance().getGameServerTime(), serverNow + 1);
-    EXPECT_EQ(GameSysModel::getInstance().data.FullSpin(), 100);
+    EXPECT_EQ(GameSysModel::getInstance().data.FullSpin(), 120);
     EXPECT_EQ(UserSlotModel::getInstance().data.user_spins, 50);
     EXPECT_FALSE(UserSlotModel::getInstance().isShowEnemyView());
     EXPECT_EQ(UserBuildingsModel::getInstance().data.city_id, 1);

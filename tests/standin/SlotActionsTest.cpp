@@ -119,6 +119,15 @@ TEST_F(SlotActions, ASpinSpendsSpinsByLevelAndUpdatesGoldAndTheResult) {
     ASSERT_TRUE(spin(2));
     EXPECT_EQ(slot().user_spins, 58);
     EXPECT_EQ(slot().last_spin_level, 2);
+
+    // Level 3's entry holds its timer as a text of digits.
+    editPlayer([](standin::Player& p) {
+        p.slot["user_spins"] = 300;
+        p.slot["slot_status"] = "";
+    });
+    ASSERT_TRUE(spin(3));
+    EXPECT_EQ(slot().user_spins, 297);
+    EXPECT_EQ(slot().last_spin_level, 3);
 }
 
 TEST_F(SlotActions, RegeneratedSpinsAreCountedAlikeAndCreditedByTheServer) {
@@ -128,21 +137,21 @@ TEST_F(SlotActions, RegeneratedSpinsAreCountedAlikeAndCreditedByTheServer) {
     // The client's server clock runs one second ahead of the stand-in's after login; the
     // times below stay clear of a step's end on both sides.
     pass(1900);
-    EXPECT_EQ(model.hasConvertSpins(), 10) << "one 30-minute step of 10 spins";
+    EXPECT_EQ(model.hasConvertSpins(), 6) << "one 20-minute step of 6 spins";
     pass(3600);
-    EXPECT_EQ(model.hasConvertSpins(), 30);
+    EXPECT_EQ(model.hasConvertSpins(), 24);
 
     ASSERT_TRUE(exchange([&](auto cb) { model.API_reconvertSpin(engine::Owner::none(), cb); }));
-    EXPECT_EQ(slot().user_spins, 79);
+    EXPECT_EQ(slot().user_spins, 73);
     EXPECT_EQ(model.hasConvertSpins(), 0) << "the part of a step already begun is kept";
     pass(1800);
-    EXPECT_EQ(model.hasConvertSpins(), 10);
+    EXPECT_EQ(model.hasConvertSpins(), 12);
 
-    // Up to the cap, then regeneration stops.
-    pass(3 * 1800);
-    EXPECT_EQ(model.hasConvertSpins(), 21);
+    // Up to the cap (120), then regeneration stops.
+    pass(5 * 1800);
+    EXPECT_EQ(model.hasConvertSpins(), 47);
     ASSERT_TRUE(exchange([&](auto cb) { model.API_reconvertSpin(engine::Owner::none(), cb); }));
-    EXPECT_EQ(slot().user_spins, 100);
+    EXPECT_EQ(slot().user_spins, 120);
     EXPECT_EQ(slot().convert_time, 0);
     EXPECT_EQ(model.hasConvertSpins(), 0);
 }
@@ -228,7 +237,7 @@ TEST_F(SlotActions, SpinsSometimesLeaveAnAttackOrARaidThatTheEnemyRequestEnds) {
     EXPECT_EQ(ended, (std::set<std::string>{"attack", "stole"}));
 }
 
-TEST_F(SlotActions, TheRankingListsPlayersByGold) {
+TEST_F(SlotActions, TheRankingPlacesPlayersByGoldInTheOrderOfTheirIds) {
     ASSERT_TRUE(login("uid-1", "dev-1"));
     ASSERT_TRUE(login("uid-2", "dev-2"));
     ASSERT_TRUE(login("uid-3", "dev-3"));
@@ -239,7 +248,9 @@ TEST_F(SlotActions, TheRankingListsPlayersByGold) {
     ASSERT_TRUE(exchange([&](auto cb) { rank.API_rank(engine::Owner::none(), cb); }));
     std::vector<std::pair<int64_t, int64_t>> order;  // rank index, score
     for (const auto& [index, row] : rank.ranks) order.emplace_back(index, row.score);
-    EXPECT_EQ(order, (std::vector<std::pair<int64_t, int64_t>>{{1, 90000}, {2, 7000}, {3, 500}}));
+    EXPECT_EQ(order, (std::vector<std::pair<int64_t, int64_t>>{{3, 500}, {1, 90000}, {2, 7000}}));
+    EXPECT_EQ(rank.ranks.at(1).id, 102) << "a row's id is its own, not its place";
+    EXPECT_EQ(rank.ranks.at(1).user_id, 2);
     EXPECT_EQ(rank.ranks.at(1).user_name, "玩家2");
     EXPECT_EQ(rank.ranks.at(1).reward_item, "gold:500000;spins:200");
     EXPECT_EQ(rank.ranks.at(3).reward_item, "gold:100000;spins:50");
@@ -329,10 +340,11 @@ TEST_F(SlotActions, EveryRowCarriesOnlyFieldsOfItsValueObjectAndEachConverts) {
                 const auto* property = table->second->find(field);
                 EXPECT_TRUE(property && !property->readOnly()) << key << " carries " << field;
             }
-            if (key == "DATA_USER_SLOT_INFO") {
-                EXPECT_TRUE(row["action_data"]["last_result"].is_string());
-                EXPECT_TRUE(row["action_data"]["enemy_stole_seats"].is_string());
-            }
+            if (key == "DATA_USER_SLOT_INFO")
+                for (const char* text : {"last_result", "enemy_stole_seats"})
+                    if (row["action_data"].contains(text)) {
+                        EXPECT_TRUE(row["action_data"][text].is_string()) << text;
+                    }
         }
     }
     EXPECT_EQ(keysSeen.size(), tables.size()) << "every row kind was answered";
