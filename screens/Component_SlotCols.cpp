@@ -58,10 +58,8 @@ void Component_SlotCols::startRun(float runTime, int32_t _col_id, std::vector<in
     isRunFinish = false;
     isRuning = true;
 
-    if (AudioManager* audio = AudioManager::Instance) {
-        std::erase_if(sounds_, [](const engine::Ref<engine::GameObject>& s) { return !s; });
-        if (auto sound = audio->playAudio("spin_run", false, -1, -1, true)) sounds_.push_back(sound);
-    }
+    // A one-shot of the audio manager's: it lives out its own lifetime, past this column's.
+    if (AudioManager* audio = AudioManager::Instance) audio->playAudio("spin_run", false, -1, -1, true);
 
     for (const engine::Ref<engine::ui::Image>& item : items) {
         if (!item) continue;
@@ -161,18 +159,7 @@ void Component_SlotCols::resetPos() {
 }
 
 void Component_SlotCols::endWithWindow() {
-    stopSounds();
     endLife();
-}
-
-void Component_SlotCols::onDestroy() {
-    stopSounds();
-}
-
-void Component_SlotCols::stopSounds() {
-    for (const engine::Ref<engine::GameObject>& sound : sounds_)
-        if (sound) engine::GameObject::destroy(sound.get());
-    sounds_.clear();
 }
 
 void Component_SlotCols::showDimCopies(engine::GameObject* item, bool running) {

@@ -11,9 +11,9 @@
 // symbol "item_1". Heights are the items' anchored positions. Only column 3 raises
 // "SHOW_SLOT_RESULT_FINISH", once its bounce has ended.
 //
-// Everything the column starts (the delayed restores, the bounce, the finish, its sounds)
-// is owned by it: once it is destroyed, or its window ends it with endWithWindow(), none of
-// it runs again.
+// Everything the column starts (the delayed restores, the bounce, the finish) is owned by
+// it: once it is destroyed, or its window ends it with endWithWindow(), none of it runs
+// again. Its "spin_run" sounds are the audio manager's and play on to their own end.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,18 +62,12 @@ class Component_SlotCols : public engine::View {
     void setSprite(engine::ui::Image* mainImg, int32_t key);
     void resetPos();
 
-    // The column's window is going: its sounds stop and nothing it started runs again.
+    // The column's window is going: nothing it started runs again.
     void endWithWindow();
 
     std::string typeName() const override { return "Component_SlotCols"; }
 
-  protected:
-    void onDestroy() override;
-
   private:
     void bounceBack();
-    void stopSounds();
     static void showDimCopies(engine::GameObject* item, bool running);
-
-    std::vector<engine::Ref<engine::GameObject>> sounds_;
 };

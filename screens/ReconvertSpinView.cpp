@@ -42,11 +42,10 @@ void ReconvertSpinView::onClose(const EventValue&) {
 }
 
 void ReconvertSpinView::onWatch(const EventValue&) {
-    // The spins are credited whatever became of this window, so the main window hears of it
-    // even when the offer was closed before the reply; the close is this opening's only.
-    const engine::Owner opening(this);
-    UserSlotModel::getInstance().API_reconvertSpin(engine::Owner::none(), [opening] {
+    // The spins are credited whatever became of this window, so the completion touches no
+    // view: it tells the main window and closes the offer by id, whichever opening is up.
+    UserSlotModel::getInstance().API_reconvertSpin(engine::Owner::none(), [] {
         GameEventManager::DispatchEvent("UPDATE_USER_INFO");
-        if (opening.alive()) ModuleManager::CLoseModule(WinEnum::Game_Reconvert_spin_View);
+        ModuleManager::CLoseModule(WinEnum::Game_Reconvert_spin_View);
     });
 }

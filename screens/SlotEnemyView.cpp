@@ -76,9 +76,8 @@ void SlotEnemyView::checkBackToMain() {
     const auto& status = UserSlotModel::getInstance().data.slot_status;
     if (!status || !status->empty()) return;
     GameEventManager::DispatchEvent("SHOW_SLOT_RESULT_FINISH");
-    // The main window has handled the event; had it opened this window anew, that opening
-    // has replaced this one and must stay.
-    if (!alive()) return;
+    // By id: whichever raid screen is up now, the one that sent the request or the one a
+    // new opening of the main window has put in its place.
     ModuleManager::CLoseModule(WinEnum::GAME_ENEMY_VIEW);
 }
 
@@ -86,9 +85,11 @@ std::optional<int32_t> SlotEnemyView::parseSeat(std::string_view text) {
     return NumberText::toInt32(text);
 }
 
+// The completions belong to no view: the answer must end the raid even when the screen that
+// sent it has been replaced meanwhile, or the new one would stay up with nothing pending.
 void SlotEnemyView::CLICK_TO_ATTACK_ENEMY(const EventValue&) {
-    UserEnemyResultModel::getInstance().API_enemy(UserSlotModel::SLOT_STATUS_ATTACK, 0, this,
-                                                  [this] { checkBackToMain(); });
+    UserEnemyResultModel::getInstance().API_enemy(UserSlotModel::SLOT_STATUS_ATTACK, 0, engine::Owner::none(),
+                                                  [] { checkBackToMain(); });
 }
 
 void SlotEnemyView::CLICK_TO_RAID_ENEMY(const EventValue& value) {
@@ -98,8 +99,11 @@ void SlotEnemyView::CLICK_TO_RAID_ENEMY(const EventValue& value) {
                            "\" is not a whole number; ignored");
         return;
     }
-    UserEnemyResultModel::getInstance().API_enemy(UserSlotModel::SLOT_STATUS_STOLE, *seat, this, [this] {
-        updateStoleSeat();
-        checkBackToMain();
-    });
+    const engine::Owner screen(this);
+    UserEnemyResultModel::getInstance().API_enemy(UserSlotModel::SLOT_STATUS_STOLE, *seat,
+                                                  engine::Owner::none(), [screen, this] {
+                                                      // The seats are this screen's to redraw.
+                                                      if (auto keep = screen.lock()) updateStoleSeat();
+                                                      checkBackToMain();
+                                                  });
 }

@@ -35,9 +35,10 @@ class SlotEnemyView : public BaseView {
     // The seat's "pit" child shown, and the seat's own image off, when the seat (1 to 4) has
     // been raided; the other way round when not.
     void setStoleSeat(int32_t seat, engine::GameObject* seatObj);
-    // With `slot_status` cleared to the empty text: "SHOW_SLOT_RESULT_FINISH", then the
-    // screen closes. Otherwise it stays as it is.
-    void checkBackToMain();
+    // With `slot_status` cleared to the empty text: "SHOW_SLOT_RESULT_FINISH", then window
+    // 160001 closes. Otherwise it stays as it is. Reads and touches no view of its own, so
+    // an answer runs it whatever became of the screen that sent the request.
+    static void checkBackToMain();
 
     // The seat of a raid button's parameter: a decimal 32-bit integer (blanks around it and
     // a leading sign allowed); none for any other text.

@@ -23,9 +23,10 @@ void SlotUserIDCheckinView::CLICK_TO_CHECK_IDNAME(const EventValue&) {
         ModuleHelper::ShowSysMsg("输入有误");
         return;
     }
-    // No lock: each click sends a check. A reply that comes once the form is gone does
-    // nothing.
-    UserModel::getInstance().API_IdCheck(nameText, idText, this, [] {
+    // No lock: each click sends a check. The completion touches no view (it closes the form
+    // by id, which does nothing once it is closed), so every accepted check tells the main
+    // window, even one answered after the form went.
+    UserModel::getInstance().API_IdCheck(nameText, idText, engine::Owner::none(), [] {
         ModuleManager::CLoseModule(WinEnum::GAME_USER_ID_CHECKIN);
         GameEventManager::DispatchEvent("CLOSE_USER_ID_CHECKIN_VIEW");
     });

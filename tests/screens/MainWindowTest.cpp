@@ -12,10 +12,11 @@
 #include "BusRecorder.h"
 #include "ReelSymbols.h"
 #include "ScreenFixture.h"
+#include "core/AudioManager.h"
 #include "core/GameConfig.h"
 #include "core/GameEventManager.h"
 #include "engine/Json.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/BaseController.h"
 #include "framework/ModelHelper.h"
 #include "framework/ModuleManager.h"
@@ -25,6 +26,7 @@
 #include "screens/LoginView.h"
 #include "screens/MainView.h"
 #include "screens/SlotAdRewardView.h"
+#include "standin/GameState.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ class MainWindowTest : public ScreenFixture {
 
     void SetUp() override {
         ScreenFixture::SetUp();
+        // No heartbeat: it would reach the scripted server in the middle of a test, take one
+        // of its answers and change the spin state the test reads. Its countdown is stopped
+        // rather than paused, since an error alert's OK lifts a pause.
+        GameSysModel::getInstance().closeRunServerUpdate();
         for (WinEnum id : {WinEnum::Game_Top_View, WinEnum::GAME_ENEMY_VIEW, WinEnum::GAME_USER_ID_CHECKIN,
                            WinEnum::DailyCheckInView, WinEnum::Game_Reconvert_spin_View,
                            WinEnum::GAME_AD_REWARD_VIEW, WinEnum::SLOT_CITY_VIEW, WinEnum::Game_Rank_View,
@@ -150,12 +156,14 @@ class MainWindowTest : public ScreenFixture {
             if (child->name() == name && child->activeSelf() && !child->destroyPending()) ++n;
         return n;
     }
+    // The audio manager's live "spin_run" one-shots.
     static size_t spinSounds() {
-        auto* silent = dynamic_cast<engine::SilentAudioBackend*>(&engine::AudioBackend::current());
         size_t n = 0;
-        if (silent)
-            for (const auto& [voice, info] : silent->voices())
-                n += info.clip.find("spin_run") != std::string::npos;
+        for (const auto& sound : AudioManager::Instance->audioObj) {
+            if (!sound || sound->destroyPending()) continue;
+            auto source = sound->getComponent<engine::AudioSource>();
+            n += source && source->clip() && source->clip()->name() == "spin_run";
+        }
         return n;
     }
 
@@ -291,6 +299,83 @@ TEST_F(MainWindowTest, AnAttackPendingOpensTheRaidScreenAndKeepsTheLockUntilItFi
     GameEventManager::DispatchEvent("SHOW_SLOT_RESULT_FINISH");
     EXPECT_TRUE(view->isShowResultFinish);
     EXPECT_EQ(effects(*view, "Effect_show_coin_reward_few"), 2);
+}
+
+TEST_F(MainWindowTest, OpeningWithARaidPendingShowsTheRaidScreenThenTheTopBarThenOneEntryCheck) {
+    ASSERT_TRUE(start());
+    const std::string today = GameSysModel::getInstance().getTimeKey("day");
+    const int64_t now = GameSysModel::getInstance().getGameServerTime();
+    const Names first{"Game_Main_View", "GAME_ENEMY_VIEW", "Game_Top_View"};
+    struct Case {
+        const char* status;
+        bool debug, idEmpty, signDue, reconvert;
+        const char* check;  // the one entry check's window; none when empty
+    };
+    const Case cases[] = {
+        {"attack", true, false, false, false, ""},
+        {"attack", true, true, true, true, "DailyCheckInView"},
+        {"stole", true, false, false, true, "Game_Reconvert_spin_View"},
+        {"stole", false, true, true, true, "GAME_USER_ID_CHECKIN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.status << c.debug << c.idEmpty << c.signDue << c.reconvert);
+        GameConfig::isDebug = c.debug;
+        UserVo& user = UserModel::getInstance().data;
+        user.id_name = c.idEmpty ? "" : "张三";
+        user.id_number = c.idEmpty ? "" : "1101**********1234";
+        user.daily_time_key = c.signDue ? "" : today;
+        UserSlotVo& slot = UserSlotModel::getInstance().data;
+        slot.slot_status = c.status;
+        slot.user_spins = 0;
+        slot.convert_time = c.reconvert ? int32_t(now - 3600) : 0;
+        auto view = openMain();
+        ASSERT_TRUE(view);
+        Names expected = first;
+        if (*c.check) expected.push_back(c.check);
+        EXPECT_EQ(openings(), expected);
+        EXPECT_TRUE(view->isShowResultFinish) << "the raid screen's opening takes no lock";
+    }
+}
+
+TEST_F(MainWindowTest, ASpinRefusedByAServerErrorRowLeavesTheLockFreeAndTheColumnsStill) {
+    auto view = start();
+    ASSERT_TRUE(view);
+    standin->withState([](standin::GameState& state) {
+        standin::Player* p = state.findPlayer(1);
+        ASSERT_TRUE(p);
+        p->slot["user_spins"] = 0;
+    });
+    auto strips = [&] {
+        std::vector<Names> out;
+        for (const auto& col : view->slotCols) {
+            Names strip;
+            for (const auto& item : col->items)
+                strip.push_back(symbolOf(item.get()) + "@" +
+                                std::to_string(item->transform().anchoredPosition.y));
+            out.push_back(strip);
+        }
+        return out;
+    };
+    const auto before = strips();
+    const std::string spinsText = view->user_spine->text();
+    BusRecorder bus{"SHOW_SLOT_RESULT_FINISH"};
+    const size_t requests = apiRequestsSeen();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(spin());
+        EXPECT_EQ(apiRequestsSeen(), requests + size_t(attempt)) << "each click sends: the lock is free";
+        EXPECT_EQ(confirmAlert(), "体力不足");
+        EXPECT_TRUE(view->isShowResultFinish);
+        step(10);
+        for (const auto& col : view->slotCols) {
+            EXPECT_FALSE(col->isRuning);
+            EXPECT_TRUE(col->isRunFinish);
+        }
+        EXPECT_EQ(strips(), before) << "no column moved";
+        EXPECT_EQ(view->user_spine->text(), spinsText);
+    }
+    advance(2);
+    EXPECT_TRUE(bus.events().empty());
 }
 
 TEST_F(MainWindowTest, TheSpinBarAndTextsFollowTheSpinsAgainstTheCap) {
@@ -540,15 +625,23 @@ TEST_F(MainWindowTest, AWindowClosedMidRunLeavesNothingThatReachesTheNextOne) {
     ASSERT_TRUE(view);
     scriptSpins({slotReply("[1,1,1,2,2,2,3,3,3]", 5000)});
     ASSERT_TRUE(spin());
+    const double started = eng().time();
     step(5);
     EXPECT_EQ(spinSounds(), 3u) << "one sound per column";
 
-    // Reopened while the reels run: the old columns' sounds stop with them.
+    // Reopened while the reels run: the old columns go, but their sounds are the audio
+    // manager's one-shots and live out their lifetime, twice the clip's length.
     auto next = openMain();
     ASSERT_TRUE(next);
     EXPECT_FALSE(view->alive());
     step();
-    EXPECT_EQ(spinSounds(), 0u);
+    EXPECT_EQ(spinSounds(), 3u) << "the close does not cut them";
+    const double life = 2 * AudioManager::Instance->getAudio("spin_run")->length();
+    ASSERT_GT(life, eng().time() - started + 0.1);
+    advance(life - (eng().time() - started) - 0.05);
+    EXPECT_EQ(spinSounds(), 3u);
+    advance(0.1);
+    EXPECT_EQ(spinSounds(), 0u) << "gone at the end of their own lifetime";
     BusRecorder bus{"SHOW_SLOT_RESULT_FINISH"};
     advance(3);
     EXPECT_TRUE(bus.events().empty());

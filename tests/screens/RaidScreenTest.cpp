@@ -5,14 +5,17 @@
 
 #include "BusRecorder.h"
 #include "CityScreenFixture.h"
+#include "engine/http/HttpTransport.h"
 #include "framework/ModelHelper.h"
 #include "models/UserEnemyResultModel.h"
 #include "models/UserSlotModel.h"
+#include "screens/MainView.h"
 #include "screens/SlotEnemyView.h"
 
 namespace {
 
 constexpr WinEnum kRaid = WinEnum::GAME_ENEMY_VIEW;
+constexpr WinEnum kMain = WinEnum::Game_Main_View;
 
 class RaidScreen : public CityScreenFixture {
   protected:
@@ -35,6 +38,7 @@ class RaidScreen : public CityScreenFixture {
     }
     // What the main window hears from the screen.
     const std::vector<std::string>& finished() { return finishes->events(); }
+    void forgetFinished() { finishes->clear(); }
 
   private:
     std::unique_ptr<BusRecorder> finishes;  // made after the fixture's reset empties the bus
@@ -165,14 +169,47 @@ TEST_F(RaidScreen, ARaidButtonWhoseSeatIsNoWholeNumberIsIgnoredWithALoggedLine) 
     EXPECT_TRUE(shown(kRaid));
 }
 
-TEST_F(RaidScreen, AnAnswerAfterTheScreenClosedDoesNothing) {
-    setPending("stole");
-    openRaid();
-    ASSERT_TRUE(WindowInput::click(kRaid, "bg/stole_target_1"));
-    // Closed (and unloaded) before the answer comes, as a new opening of the main window does.
-    ModuleManager::GetController(kRaid)->close();
-    ASSERT_TRUE(finish());
-    EXPECT_EQ(UserSlotModel::getInstance().data.slot_status, "") << "the models take the answer";
-    EXPECT_TRUE(finished().empty()) << "but the closed screen's completion is dropped";
-    EXPECT_FALSE(window<SlotEnemyView>(kRaid));
+TEST_F(RaidScreen, AnAnswerAfterANewMainWindowReplacedTheScreenStillEndsTheRaid) {
+    // Today's sign-in done, so that no check-in covers the raid screen.
+    ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
+    struct Case {
+        const char* status;
+        const char* button;
+    };
+    for (const Case& c :
+         {Case{"attack", "bg/enemy_building/btn_attack"}, Case{"stole", "bg/stole_target_2"}}) {
+        SCOPED_TRACE(c.status);
+        setPending(c.status, "", 3000);
+        forgetFinished();
+        ASSERT_TRUE(open<MainView>(kMain));
+        auto first = window<SlotEnemyView>(kRaid);
+        ASSERT_TRUE(first);
+        // The player clicks; before the answer comes the main window opens again (the login
+        // pressed twice), which closes every window and puts a new raid screen up.
+        ASSERT_TRUE(WindowInput::click(kRaid, c.button));
+        ASSERT_EQ(engine::HttpTransport::instance().pending(), 1u);
+        auto main = ModuleManager::Open<MainView>(kMain);
+        ASSERT_TRUE(main);
+        auto second = window<SlotEnemyView>(kRaid);
+        ASSERT_TRUE(second);
+        ASSERT_NE(second, first);
+        EXPECT_FALSE(first->alive());
+
+        ASSERT_TRUE(finish());
+        EXPECT_EQ(UserSlotModel::getInstance().data.slot_status, "");
+        EXPECT_EQ(finished(), (std::vector<std::string>{"SHOW_SLOT_RESULT_FINISH"}));
+        EXPECT_TRUE(main->isShowResultFinish) << "the new main window's spin button is free";
+        advance(0.3);
+        EXPECT_FALSE(shown(kRaid)) << "the screen now up closes: no mask is left without a way out";
+        EXPECT_FALSE(second->alive());
+        EXPECT_FALSE(alert());
+
+        advance(kPopIn);
+        const size_t requests = apiRequestsSeen();
+        ASSERT_TRUE(click(kMain, "bg/bottom/btn_spin"));
+        ASSERT_TRUE(finish());
+        EXPECT_EQ(apiRequestsSeen(), requests + 1) << "the click reaches the main window";
+        EXPECT_FALSE(alert());
+        advance(2);  // the reels come to rest
+    }
 }

@@ -15,6 +15,7 @@
 #include "engine/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/window/WindowManager.h"
+#include "models/GameSysModel.h"
 #include "models/UserModel.h"
 #include "screens/PromptView.h"
 #include "screens/SlotUserIDCheckinView.h"
@@ -34,6 +35,10 @@ class RealNameFormTest : public ScreenFixture {
         ScreenFixture::SetUp();
         engine::Preferences::instance().open(dir.path() / "data");
         ASSERT_TRUE(login());
+        // No heartbeat: one sent in a wait (the toast's fade) could reach the stand-in during
+        // a later case and count as a request of the form's. Its countdown is stopped rather
+        // than paused, since an error alert's OK lifts a pause.
+        GameSysModel::getInstance().closeRunServerUpdate();
         form = open<SlotUserIDCheckinView>(W::GAME_USER_ID_CHECKIN);
         ASSERT_TRUE(form);
     }
@@ -191,7 +196,7 @@ TEST_F(RealNameFormTest, ARejectedCheckShowsTheServersTextAndLeavesTheFormAsType
     expectTypedTextsNowhereElse({kName, kIdNumber});
 }
 
-TEST_F(RealNameFormTest, TwoClicksSendTwoChecksAndAReplyAfterTheFormIsGoneDoesNothing) {
+TEST_F(RealNameFormTest, TwoClicksSendTwoChecksAndEveryAcceptedReplyRaisesTheEvent) {
     BusRecorder heard({"CLOSE_USER_ID_CHECKIN_VIEW"});
     type("bg/name_input", kName);
     type("bg/id_input", kIdNumber);
@@ -206,7 +211,8 @@ TEST_F(RealNameFormTest, TwoClicksSendTwoChecksAndAReplyAfterTheFormIsGoneDoesNo
     advance(0.3);
     EXPECT_FALSE(formLoaded());
 
-    // A check whose reply comes once the form is gone: nothing.
+    // A check whose reply comes once the form is gone still tells the main window; closing
+    // the closed form does nothing.
     heard.clear();
     form = open<SlotUserIDCheckinView>(W::GAME_USER_ID_CHECKIN);
     ASSERT_TRUE(form);
@@ -217,6 +223,8 @@ TEST_F(RealNameFormTest, TwoClicksSendTwoChecksAndAReplyAfterTheFormIsGoneDoesNo
     ModuleManager::GetController(W::GAME_USER_ID_CHECKIN)->close();
     ASSERT_FALSE(formLoaded());
     ASSERT_TRUE(finish());
+    EXPECT_EQ(heard.events(), std::vector<std::string>{"CLOSE_USER_ID_CHECKIN_VIEW"});
     advance(0.3);
-    EXPECT_TRUE(heard.events().empty());
+    EXPECT_FALSE(formLoaded());
+    EXPECT_FALSE(alert());
 }

@@ -87,7 +87,7 @@ TEST_F(SpinRewardScreen, AFailedReconversionKeepsTheOfferOpen) {
     EXPECT_EQ(heard.events().size(), 1u);
 }
 
-TEST_F(SpinRewardScreen, AReplyAfterTheOfferClosedStillTellsTheMainWindowButClosesNoNewOffer) {
+TEST_F(SpinRewardScreen, AReplyAfterTheOfferClosedTellsTheMainWindowAndClosesTheOfferThenUp) {
     regenerateEighteenSpins();
     ASSERT_TRUE(open<ReconvertSpinView>(kReconvert));
     BusRecorder heard({"UPDATE_USER_INFO"});
@@ -100,10 +100,10 @@ TEST_F(SpinRewardScreen, AReplyAfterTheOfferClosedStillTellsTheMainWindowButClos
     ASSERT_TRUE(again);
 
     ASSERT_TRUE(finish());
-    advance(0.3);
     EXPECT_EQ(heard.events(), std::vector<std::string>{"UPDATE_USER_INFO"}) << "the spins were credited";
-    EXPECT_TRUE(reconvertShown()) << "the late reply belongs to the closed opening";
-    EXPECT_TRUE(again->alive());
+    advance(0.3);
+    EXPECT_FALSE(reconvertShown()) << "window 10001 is closed by id, whichever opening it is";
+    EXPECT_FALSE(again->alive());
 }
 
 TEST_F(SpinRewardScreen, TheAdRewardWindowShowsThePanelAskedFor) {
