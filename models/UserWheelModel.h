@@ -14,6 +14,6 @@ class UserWheelModel : public BaseModel<UserWheelModel> {
 
     void updateCommandData(const engine::Json& obj) override;
 
-    // "Advideo/wheel_reward": the wheel asks for its prize once the reward video has closed.
+    // "Advideo/wheel_reward". Nothing calls it: the wheel's turn is for show.
     void API_wheel(engine::Owner owner, std::function<void()> cb);
 };

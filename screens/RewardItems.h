@@ -1,6 +1,6 @@
 #pragma once
-// Reward texts as the server sends them for the check-in days, the ranking places and the
-// wheel's prizes: entries joined by ";", each a reward name and an amount joined by ":"
+// Reward texts as the server sends them for the check-in days and the ranking places:
+// entries joined by ";", each a reward name and an amount joined by ":"
 // ("gold:5000;spins:10"); and the pictures and texts of the displays that show them.
 #include <memory>
 #include <string>

@@ -1,24 +1,15 @@
 #pragma once
 // The lucky wheel. Its run button asks for a reward video; when a reward video closes
 // ("close_reward_ad") the wheel turns: it speeds up for 2 s, slows down, crawls into the
-// window before its target and stops within 3 degrees of it. The target is one of eight
-// sectors 45 degrees apart, drawn at random when the turn starts. The turn also asks the
-// server for the wheel's prize ("Advideo/wheel_reward"); once the reply tells what was paid,
-// the target becomes a sector showing that prize. When the wheel has stopped the window
-// shows the prize and then the countdown to the wheel's next free time.
+// window before its target and stops within 3 degrees of it. The target is one of the eight
+// sectors of the template's face, 45 degrees apart, drawn at random when the turn starts.
+// The turn is for show: it asks the server nothing, pays nothing and touches no model; the
+// drawn sector is only logged.
 //
-// The motion counts in degrees per fixed step; the wheel face's sectors show the prizes of
-// the server's wheel table, in its order, repeated round the wheel.
-#include <cstdint>
-#include <optional>
-#include <vector>
-
+// The motion counts in degrees per fixed step.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "framework/BaseView.h"
-#include "screens/RewardItems.h"
 
 class WheelView : public BaseView {
   public:
@@ -33,10 +24,6 @@ class WheelView : public BaseView {
 
     // The wheel, turned about its z axis.
     engine::Ref<engine::GameObject> wheel_run;
-    engine::Ref<engine::GameObject> prize;
-    engine::Ref<engine::ui::Image> prize_item;
-    engine::Ref<engine::ui::Text> prize_text;
-    engine::Ref<engine::ui::Text> time_text;
 
     bool isRun = false;
     bool isIncSpeed = false;
@@ -49,6 +36,7 @@ class WheelView : public BaseView {
     void Init() override;
     // Starts a turn unless one is under way.
     void startToRun();
+    // Aims the turn at a sector. Nothing in the game calls it: the turn's own draw decides.
     void setResult(int result_index);
     void FixedUpdate() override;
     // `dt` seconds of fixed-step time for the motion.
@@ -56,12 +44,6 @@ class WheelView : public BaseView {
     // One step of the motion, `dt` seconds long.
     void stepMotion(float dt);
 
-    // The prize shown on each sector, in sector order (empty while the table is).
-    const std::vector<RewardItem>& sectorPrizes() const { return sectors_; }
-    // The sectors whose prize is what a reply paid: a prize named gold… in gold, spins… in
-    // spins, its amount equal to the gain.
-    static std::vector<int> sectorsPaying(const std::vector<RewardItem>& sectors, int64_t goldGain,
-                                          int64_t spinsGain);
     // The distance between two angles in degrees, 0 to 180.
     static float angularDistance(float a, float b);
     // A non-negative angle reduced into [0, 360).
@@ -71,17 +53,7 @@ class WheelView : public BaseView {
     void onClose(const EventValue& value);
     void onRun(const EventValue& value);
     void onRewardAdClosed(const EventValue& value);
-    void drawFace();
     void turnBy(float s);
-    void requestPrize();
-    void onPrizeReply();
-    void showPrize();
-    void updateCountdown();
 
-    std::vector<RewardItem> sectors_;
     float pendingStep_ = 0;
-    // What the server paid for the latest turn, once its reply is in.
-    std::optional<RewardItem> won_;
-    int64_t goldBefore_ = 0;
-    int64_t spinsBefore_ = 0;
 };

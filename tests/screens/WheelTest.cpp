@@ -6,12 +6,17 @@
 
 #include "AdScreenFixture.h"
 #include "core/GameEventManager.h"
+#include "core/Listener.h"
+#include "core/Subscription.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ModelEventManager.h"
 #include "framework/ModuleManager.h"
 #include "models/GameSysModel.h"
 #include "models/UserModel.h"
 #include "models/UserSlotModel.h"
+#include "models/UserWheelModel.h"
+#include "screens/GameRoot.h"
 #include "screens/MainView.h"
 #include "screens/WheelView.h"
 
@@ -22,6 +27,32 @@ constexpr WinEnum kWheel = WinEnum::Game_Wheel_View;
 float before(float angle, float target) {
     float d = std::fmod(target - std::fmod(angle, 360.f) + 720.f, 360.f);
     return d;
+}
+
+// A value object's writable properties as JSON.
+engine::Json fields(const BaseVo& vo) {
+    engine::Json out = engine::Json::object();
+    for (const auto& p : vo.properties().properties())
+        if (!p.readOnly()) out[p.name()] = p.get(vo);
+    return out;
+}
+
+// The player's records that a prize would change: gold, spins, the wheel's next free time.
+engine::Json playerRecords() {
+    return {{"user", fields(UserModel::getInstance().data)},
+            {"slot", fields(UserSlotModel::getInstance().data)},
+            {"wheel", fields(UserWheelModel::getInstance().data)}};
+}
+
+// What a window shows apart from where its objects stand: each object's path, whether it is
+// active, its text and its picture.
+void describeWindow(const engine::GameObject& o, const std::string& path, std::vector<std::string>& out) {
+    std::string line = path + (o.activeSelf() ? " on" : " off");
+    if (auto text = o.getComponent<engine::ui::Text>()) line += " text \"" + text->text() + "\"";
+    if (auto image = o.getComponent<engine::ui::Image>())
+        line += " sprite " + (image->sprite() ? image->sprite()->path() : std::string("none"));
+    out.push_back(line);
+    for (const auto& child : o.children()) describeWindow(*child, path + "/" + child->name(), out);
 }
 }  // namespace
 
@@ -53,13 +84,39 @@ class WheelTest : public AdScreenFixture {
         ASSERT_TRUE(click(kWheel, "bg/btn_run"));
         pump(5.6);
     }
-    std::string text(const std::string& path) {
-        return find(kWheel, path)->getComponent<engine::ui::Text>()->text();
+    // Runs the fixed step until the wheel stands still.
+    void untilStill(const WheelView& view) {
+        for (int i = 0; i < 300 && view.isRun; ++i) advance(0.1);
+        ASSERT_FALSE(view.isRun) << "still turning";
     }
-    std::string sprite(const std::string& path) {
-        auto image = find(kWheel, path)->getComponent<engine::ui::Image>();
-        return image->sprite() ? image->sprite()->path() : "none";
+    std::vector<std::string> windowShows() {
+        std::vector<std::string> out;
+        describeWindow(*find(kWheel, ""), "", out);
+        return out;
     }
+    // Logs in with the server's tables (its wheel table among them) and stops the heartbeat,
+    // so that every request the stand-in takes afterwards is the window's.
+    void loginQuiet() {
+        ASSERT_TRUE(loginWithTables());
+        GameSysModel::getInstance().PauseServerUpdate();
+    }
+};
+
+// Every reply row the models could take, on any model's data key, while it lives.
+class ModelRows {
+  public:
+    ModelRows() {
+        for (const ModelRow& model : GameRoot::models())
+            subscriptions_.push_back(ModelEventManager::subscribe(
+                model.dataKey,
+                EventListener<engine::Json>(engine::Owner::none(), [this, model](const engine::Json&) {
+                    keys.push_back(model.dataKey);
+                })));
+    }
+    std::vector<std::string> keys;
+
+  private:
+    std::vector<Subscription> subscriptions_;
 };
 
 TEST_F(WheelTest, EveryTurnStopsTwoToThreeDegreesBeforeItsTarget) {
@@ -117,132 +174,113 @@ TEST_F(WheelTest, ATurnStartsFromWhereTheWheelStandsAndSpeedsUpForTwoSeconds) {
     EXPECT_NEAR(speedUp, 100, 1);
 }
 
-TEST_F(WheelTest, TheFaceShowsTheServersPrizesRoundTheWheel) {
-    ASSERT_TRUE(loginWithTables());
+// The face is the template's own, whatever the server's tables hold (here: none), and the
+// turn's targets are its sectors: the one drawn stops under the pointer.
+TEST_F(WheelTest, TheFaceIsEightFixedSectorsAndATurnStopsOnTheOneDrawn) {
+    ASSERT_TRUE(login());
     auto view = openWheel();
     ASSERT_TRUE(view);
-    // The stand-in's table: "gold_s:5000;gold_m:20000;spins_s:10;gold_l:100000", twice round.
-    const char* names[] = {"gold_s", "gold_m", "spins_s", "gold_l"};
-    const char* amounts[] = {"5000", "20000", "10", "100000"};
-    for (int i = 0; i < 8; ++i) {
-        const std::string sector = "bg/wheel_run/sector" + std::to_string(i);
-        EXPECT_EQ(sprite(sector + "/item"), std::string("Image/rewarditem/") + names[i % 4]);
-        EXPECT_EQ(text(sector + "/value"), amounts[i % 4]);
-        EXPECT_FLOAT_EQ(find(kWheel, sector)->transform().localEulerAngles.z, -45.f * float(i));
+    const char* pictures[] = {"gold_s", "gold_m", "spins_s", "gold_l"};
+    for (int i = 0; i < WheelView::kSectors; ++i) {
+        SCOPED_TRACE("sector " + std::to_string(i));
+        engine::GameObject* sector = find(kWheel, "bg/wheel_run/sector" + std::to_string(i));
+        ASSERT_TRUE(sector);
+        EXPECT_TRUE(sector->activeInHierarchy());
+        EXPECT_FLOAT_EQ(sector->transform().localEulerAngles.z, -45.f * float(i));
+        auto image = sector->find("item")->getComponent<engine::ui::Image>();
+        ASSERT_TRUE(image->sprite());
+        EXPECT_EQ(image->sprite()->path(), std::string("Image/rewarditem/") + pictures[i % 4]);
     }
-    // Which sectors show what a reply paid.
-    const auto& prizes = view->sectorPrizes();
-    EXPECT_EQ(WheelView::sectorsPaying(prizes, 20000, 0), (std::vector<int>{1, 5}));
-    EXPECT_EQ(WheelView::sectorsPaying(prizes, 0, 10), (std::vector<int>{2, 6}));
-    EXPECT_EQ(WheelView::sectorsPaying(prizes, 100000, 0), (std::vector<int>{3, 7}));
-    EXPECT_TRUE(WheelView::sectorsPaying(prizes, 10, 0).empty());  // 10 gold is no prize
-    EXPECT_TRUE(WheelView::sectorsPaying(prizes, 0, 0).empty());
+    for (int target = 0; target < WheelView::kSectors; ++target) {
+        SCOPED_TRACE("target " + std::to_string(target));
+        ASSERT_GT(turn(*view, 0, target, 0.02f), 0);
+        // The sector's own turn plus the wheel's: 2 to 3 degrees short of straight up.
+        const float z =
+            view->wheel_run->transform().localEulerAngles.z +
+            find(kWheel, "bg/wheel_run/sector" + std::to_string(target))->transform().localEulerAngles.z;
+        const float short_ = before(z + 720.f, 0);
+        EXPECT_GE(short_, 2.f);
+        EXPECT_LE(short_, 3.f);
+    }
 }
 
-TEST_F(WheelTest, WithoutAWheelTableTheFaceIsBare) {
+// A watched video turns the wheel, and that is all it does: no request (the heartbeat is
+// paused, so the stand-in's count is the window's), no reply row for any model, the player's
+// records as they were, and the window shows what it showed before.
+TEST_F(WheelTest, AWatchedVideoTurnsTheWheelAndChangesNothingElse) {
+    loginQuiet();
     auto view = openWheel();
     ASSERT_TRUE(view);
-    EXPECT_TRUE(view->sectorPrizes().empty());
-    EXPECT_FALSE(find(kWheel, "bg/wheel_run/sector0")->activeSelf());
-}
-
-TEST_F(WheelTest, AWatchedVideoTurnsTheWheelOntoThePrizeThenTheCountdownRuns) {
-    ASSERT_TRUE(loginWithTables());
-    auto view = openWheel();
-    ASSERT_TRUE(view);
-    EXPECT_FALSE(find(kWheel, "bg/time")->activeSelf());  // free now
-    const int64_t gold = UserModel::getInstance().data.gold;
-    const int64_t spins = UserSlotModel::getInstance().data.user_spins;
+    const size_t requests = apiRequestsSeen();
+    const engine::Json records = playerRecords();
+    const auto shows = windowShows();
+    ModelRows rows;
 
     watchVideo();
     ASSERT_TRUE(view->isRun);
-    ASSERT_TRUE(finish());  // "Advideo/wheel_reward" answered
-    const int64_t goldGain = UserModel::getInstance().data.gold - gold;
-    const int64_t spinsGain = UserSlotModel::getInstance().data.user_spins - spins;
-    EXPECT_TRUE((goldGain > 0) != (spinsGain > 0)) << goldGain << " gold, " << spinsGain << " spins";
-    EXPECT_FALSE(find(kWheel, "bg/prize")->activeSelf());
-    EXPECT_FALSE(find(kWheel, "bg/time")->activeSelf());  // not while it turns
+    untilStill(*view);
+    ASSERT_TRUE(finish());
+    EXPECT_NE(view->curr_angle, 0.f);
+    EXPECT_TRUE(log.containsError("result_index========" + std::to_string(int(view->endAngle / 45))));
 
-    for (int i = 0; i < 300 && view->isRun; ++i) advance(0.1);
-    ASSERT_FALSE(view->isRun);
-    // It stopped on a sector showing what was paid, and says so.
-    const int sector = int(std::lround(std::fmod(view->curr_angle, 360.f) / 45)) % 8;
-    const RewardItem& prize = view->sectorPrizes().at(size_t(sector));
-    EXPECT_EQ(prize.amount, std::to_string(goldGain > 0 ? goldGain : spinsGain));
-    EXPECT_EQ(prize.name.rfind(goldGain > 0 ? "gold" : "spins", 0), 0u);
-    EXPECT_TRUE(find(kWheel, "bg/prize")->activeSelf());
-    EXPECT_EQ(text("bg/prize/Text"), "恭喜获得 ×" + prize.amount);
-    EXPECT_EQ(sprite("bg/prize/item"), "Image/rewarditem/" + prize.name);
-
-    // The wheel is free again 600 s after the prize. The client's server clock runs 1 s ahead
-    // of the stand-in's (its clock rule), and the clocks stand still unless moved.
-    ASSERT_TRUE(find(kWheel, "bg/time")->activeSelf());
-    EXPECT_EQ(text("bg/time"), "下次免费 00:09:59");
-    serverNow += 61;
-    device.now += 61;
-    advance(0.02);
-    EXPECT_EQ(text("bg/time"), "下次免费 00:08:58");
-    serverNow += 540;
-    device.now += 540;
-    advance(0.02);
-    EXPECT_FALSE(find(kWheel, "bg/time")->activeSelf());
+    EXPECT_EQ(apiRequestsSeen(), requests);
+    EXPECT_TRUE(rows.keys.empty()) << rows.keys.front();
+    EXPECT_EQ(playerRecords(), records) << playerRecords().dump();
+    EXPECT_EQ(windowShows(), shows);
 }
 
 TEST_F(WheelTest, AVideoClosedDuringATurnStartsNothingAVideoAfterItStartsAgain) {
-    ASSERT_TRUE(loginWithTables());
-    GameSysModel::getInstance().PauseServerUpdate();  // so that the requests can be counted
+    loginQuiet();
     auto view = openWheel();
     ASSERT_TRUE(view);
+    const size_t requests = apiRequestsSeen();
     watchVideo();
     ASSERT_TRUE(view->isRun);
-    ASSERT_TRUE(finish());  // the prize's request
-    const size_t requests = apiRequestsSeen();
     advance(0.5);
-    const float speed = view->fpsIncrementSpeed, timeLeft = view->all_time;
+    const float speed = view->fpsIncrementSpeed, timeLeft = view->all_time, target = view->endAngle;
     GameEventManager::DispatchEvent("close_reward_ad", {});
     EXPECT_FLOAT_EQ(view->fpsIncrementSpeed, speed);
     EXPECT_FLOAT_EQ(view->all_time, timeLeft);
-    ASSERT_TRUE(finish());
-    EXPECT_EQ(apiRequestsSeen(), requests);
+    EXPECT_FLOAT_EQ(view->endAngle, target);
 
-    for (int i = 0; i < 300 && view->isRun; ++i) advance(0.1);
-    ASSERT_FALSE(view->isRun);
+    untilStill(*view);
     const float stoppedAt = std::fmod(view->curr_angle, 360.f);
     GameEventManager::DispatchEvent("close_reward_ad", {});
     EXPECT_TRUE(view->isRun);
+    EXPECT_TRUE(view->isIncSpeed);
     EXPECT_FLOAT_EQ(view->curr_angle, stoppedAt);
-    EXPECT_FALSE(find(kWheel, "bg/prize")->activeSelf());
+    untilStill(*view);
     ASSERT_TRUE(finish());
-    EXPECT_EQ(apiRequestsSeen(), requests + 1);
+    EXPECT_EQ(apiRequestsSeen(), requests);
 }
 
 TEST_F(WheelTest, AVideoThatClosesAfterTheWindowClosedDoesNothing) {
-    ASSERT_TRUE(loginWithTables());
+    loginQuiet();
     openWheel();
+    const size_t requests = apiRequestsSeen();
+    const engine::Json records = playerRecords();
     ASSERT_TRUE(click(kWheel, "bg/btn_run"));
     ASSERT_TRUE(click(kWheel, "bg/btn_close"));
     advance(0.2);
     ASSERT_FALSE(shown(kWheel));
     pump(6);  // the video closes: "close_reward_ad" is raised to no one
     ASSERT_TRUE(finish());
-    EXPECT_EQ(UserModel::getInstance().data.wheel_next_time, 0);  // no prize asked for
+    EXPECT_EQ(apiRequestsSeen(), requests);
+    EXPECT_EQ(playerRecords(), records);
 }
 
-TEST_F(WheelTest, ClosingDuringATurnEndsTheTurnAndItsReplyReachesNoWindow) {
-    ASSERT_TRUE(loginWithTables());
+TEST_F(WheelTest, ClosingDuringATurnEndsTheTurnAndTheWheelOpensStill) {
+    loginQuiet();
     openWheel();
     watchVideo();
     ASSERT_TRUE(window<WheelView>(kWheel)->isRun);
     ModuleManager::CLoseModule(kWheel);
     advance(0.2);
-    ASSERT_TRUE(finish());
     EXPECT_FALSE(shown(kWheel));
-    EXPECT_GT(UserModel::getInstance().data.wheel_next_time, 0);  // the models took the reply
     // Opened again, the wheel stands still where its template puts it.
     auto view = openWheel();
     EXPECT_FALSE(view->isRun);
     EXPECT_FLOAT_EQ(view->wheel_run->transform().localEulerAngles.z, 0);
-    EXPECT_TRUE(find(kWheel, "bg/time")->activeSelf());
 }
 
 TEST_F(WheelTest, WithoutRewardVideosTheRunButtonAsksForNothing) {
@@ -254,14 +292,17 @@ TEST_F(WheelTest, WithoutRewardVideosTheRunButtonAsksForNothing) {
     EXPECT_TRUE(shown(kWheel));
 }
 
-TEST_F(WheelTest, TheMainWindowsButtonOpensItAndItsPrizeStartsTheMainWindowsCountdown) {
-    ASSERT_TRUE(loginWithTables());
+// The main window's wheel countdown reads the player's next free time, which a turn leaves
+// alone: it stays hidden after the wheel has turned.
+TEST_F(WheelTest, TheMainWindowsButtonOpensItAndItsTurnStartsNoCountdown) {
+    loginQuiet();
     // Signed in today, so that no check-in covers the main window.
     ASSERT_TRUE(exchange([](auto cb) { UserModel::getInstance().API_DAILY(engine::Owner::none(), cb); }));
     constexpr WinEnum kMain = WinEnum::Game_Main_View;
     auto main = open<MainView>(kMain);
     ASSERT_TRUE(main);
-    EXPECT_FALSE(main->wheel_time_text->gameObject()->parent()->activeSelf());
+    engine::GameObject* countdown = main->wheel_time_text->gameObject()->parent();
+    EXPECT_FALSE(countdown->activeSelf());
     ASSERT_TRUE(click(kMain, "bg/top_buttons/btn_wheel"));
     advance(kPopIn);
     ASSERT_TRUE(shown(kWheel));
@@ -270,15 +311,13 @@ TEST_F(WheelTest, TheMainWindowsButtonOpensItAndItsPrizeStartsTheMainWindowsCoun
 
     watchVideo();
     ASSERT_TRUE(view->isRun);
+    untilStill(*view);
     ASSERT_TRUE(finish());
-    for (int i = 0; i < 300 && view->isRun; ++i) advance(0.1);
-    ASSERT_FALSE(view->isRun);
-    EXPECT_TRUE(find(kWheel, "bg/prize")->activeSelf());
-    EXPECT_EQ(text("bg/time"), "下次免费 00:09:59");
 
     ASSERT_TRUE(click(kWheel, "bg/btn_close"));
     advance(0.2);
     EXPECT_FALSE(shown(kWheel));
     ASSERT_TRUE(shown(kMain));
-    EXPECT_TRUE(main->wheel_time_text->gameObject()->parent()->activeSelf());
+    EXPECT_EQ(UserModel::getInstance().data.wheel_next_time, 0);
+    EXPECT_FALSE(countdown->activeSelf());
 }

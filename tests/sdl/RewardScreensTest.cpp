@@ -123,20 +123,32 @@ TEST_F(RewardScreens, Wheel) {
     ASSERT_TRUE(loginWithTables());
     auto view = open<WheelView>(WinEnum::Game_Wheel_View);
     ASSERT_TRUE(view);
-    ASSERT_TRUE(click(WinEnum::Game_Wheel_View, "bg/btn_run"));
+    const WinEnum id = WinEnum::Game_Wheel_View;
+    // Standing as the template puts it: the first sector, purple, under the pointer.
+    Picture still = ScreenShot::take(*platform, "wheel");
+    EXPECT_TRUE(red(at(still, id, "bg/pointer", 0, -25))) << describe(at(still, id, "bg/pointer", 0, -25));
+    EXPECT_TRUE(gold(at(still, id, "bg/btn_run", -130))) << describe(at(still, id, "bg/btn_run", -130));
+    EXPECT_TRUE(purple(at(still, id, "bg/wheel_run", 0, 62)))
+        << describe(at(still, id, "bg/wheel_run", 0, 62));
+
+    ASSERT_TRUE(click(id, "bg/btn_run"));
     pump(5.6);  // the reward video
     ASSERT_TRUE(view->isRun);
-    ASSERT_TRUE(finish());
     for (int i = 0; i < 300 && view->isRun; ++i) advance(0.1);
     ASSERT_FALSE(view->isRun);
-    Picture p = ScreenShot::take(*platform, "wheel");
-    const WinEnum id = WinEnum::Game_Wheel_View;
-    EXPECT_TRUE(red(at(p, id, "bg/pointer", 0, -25))) << describe(at(p, id, "bg/pointer", 0, -25));
-    EXPECT_TRUE(gold(at(p, id, "bg/btn_run", -130))) << describe(at(p, id, "bg/btn_run", -130));
-    EXPECT_TRUE(purple(at(p, id, "bg/prize", 230))) << describe(at(p, id, "bg/prize", 230));
-    // Below the pointer lies the sector that was won: purple or red, not the rim's gold.
-    const Rgba sector = at(p, id, "bg/wheel_run", 0, 62);
-    EXPECT_TRUE(purple(sector) || red(sector)) << describe(sector);
+    Picture turned = ScreenShot::take(*platform, "wheel-turned");
+    // Under the pointer lies the sector drawn: purple or red (even or odd), not a border's gold.
+    const Rgba sector = at(turned, id, "bg/wheel_run", 0, 62);
+    const int drawn = int(view->endAngle / WheelView::kSectorAngle);
+    EXPECT_TRUE(drawn % 2 == 0 ? purple(sector) : red(sector)) << drawn << " " << describe(sector);
+    // Between the wheel and the run button the window tells nothing: the panel's cream there,
+    // before the turn and after it.
+    for (float dy : {-320.f, -350.f, -380.f}) {
+        const Rgba was = at(still, id, "bg/wheel_run", 0, dy), is = at(turned, id, "bg/wheel_run", 0, dy);
+        EXPECT_GT(int(is.r), 230) << dy << " " << describe(is);
+        EXPECT_FALSE(purple(is)) << dy << " " << describe(is);
+        EXPECT_EQ(describe(was), describe(is)) << "at " << dy;
+    }
 }
 
 TEST_F(RewardScreens, Rank) {

@@ -13,6 +13,7 @@
 #include "models/UserSlotModel.h"
 #include "screens/GameRoot.h"
 #include "screens/MainView.h"
+#include "screens/WheelView.h"
 #include "standin/Server.h"
 
 namespace {
@@ -274,23 +275,29 @@ bool checkIn(PlayContext& c) {
 }
 
 // The lucky wheel: its button plays a reward video; when the video closes the wheel turns
-// and stops on the prize the stand-in paid.
+// and stops, and that is all: the stand-in pays nothing and the client's gold stays.
 bool turnTheWheel(PlayContext& c) {
     PlayDriver& play = c.play;
     if (!openWith(c, W::Game_Main_View, "bg/top_buttons/btn_wheel", W::Game_Wheel_View, "wheel"))
         return false;
+    auto wheel = ModuleManager::GetWindow<WheelView>(W::Game_Wheel_View);
+    if (!wheel) return false;
     const auto before = serverPlayer(c);
+    const int64_t gold = UserModel::getInstance().data.gold;
     if (!play.click(W::Game_Wheel_View, "bg/btn_run")) return false;
-    engine::GameObject* prize = play.find(W::Game_Wheel_View, "bg/prize");
-    if (!prize) return false;
     // The video takes about 5 s, the turn a few more.
-    if (!play.waitUntil([&] { return prize->activeInHierarchy(); }, 30, "the wheel to stop on its prize"))
+    if (!play.waitUntil([&] { return wheel->isRun; }, 15, "the wheel to turn after the video") ||
+        !play.waitUntil([&] { return !wheel->isRun; }, 30, "the wheel to stop"))
         return false;
     if (!serverGained(c, before, "the wheel",
-                      [](int64_t gold, int64_t spins) { return gold > 0 || spins > 0; }))
+                      [](int64_t gold, int64_t spins) { return gold == 0 && spins == 0; }))
         return false;
+    if (UserModel::getInstance().data.gold != gold) {
+        play.note("the wheel's turn changed the client's gold");
+        return false;
+    }
     if (!goldMatches(c) || !play.looksRight(W::Game_Wheel_View)) return false;
-    c.picture("wheel-prize");
+    c.picture("wheel-turned");
     return closeWith(c, W::Game_Wheel_View, "bg/btn_close", W::Game_Main_View) && spinsMatch(c);
 }
 
