@@ -86,5 +86,6 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!s.checkForClient(error)) return std::nullopt;
     return cl;
 }

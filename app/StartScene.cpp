@@ -6,6 +6,7 @@
 #include "core/CoreComponents.h"
 #include "core/GameEnv.h"
 #include "core/GameSystem.h"
+#include "engine/Assets.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -17,11 +18,18 @@
 #include "engine/ui/Sprite.h"
 #include "screens/GameRoot.h"
 
+bool openStartFolders(const Settings& settings, std::string& error) {
+    return engine::assets::rootReadable(error) &&
+           engine::Preferences::instance().open(settings.data_dir, &error);
+}
+
 void buildStartScene(const Settings& settings) {
     Settings::current() = settings;
     auto& eng = engine::Engine::instance();
     eng.setScreenSize(settings.screen_width, settings.screen_height);
-    engine::Preferences::instance().open(settings.data_dir);
+    // Opened twice, a corrupt file that cannot be moved aside would be reported twice.
+    auto& prefs = engine::Preferences::instance();
+    if (prefs.file() != settings.data_dir / "prefs.json") prefs.open(settings.data_dir);
     // The ad SDK is set up outside the game, before the first ad is asked for.
     if (auto id = settings.raw.find("ad_app_id"); id != settings.raw.end() && id->is_string())
         engine::ads::AdSdk::instance().init(id->get<std::string>());

@@ -34,6 +34,11 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
+    // Before any window: a start without its assets, or one that cannot know the player, ends here.
+    if (!openStartFolders(cl->settings, error)) {
+        std::cerr << "reelcity: " << error << "\n";
+        return 2;
+    }
     engine::sdl::SdlPlatform::Options display;
     display.width = cl->settings.screen_width;
     display.height = cl->settings.screen_height;

@@ -45,7 +45,7 @@ std::optional<std::string> HttpFields::textOf(const Value& value) {
         std::optional<std::string> operator()(int64_t i) const { return std::to_string(i); }
         std::optional<std::string> operator()(float f) const { return shortest(f); }
         std::optional<std::string> operator()(double d) const { return shortest(d); }
-        std::optional<std::string> operator()(bool b) const { return std::string(b ? "true" : "false"); }
+        std::optional<std::string> operator()(bool b) const { return std::string(b ? "True" : "False"); }
     };
     return std::visit(Visitor{}, value);
 }

@@ -39,7 +39,7 @@ class HttpFields {
 
     // The text a value is sent as: a text as it is, an integer in decimal, a float in the
     // shortest form that reads back to the same float ("1.01", in every locale), a bool as
-    // "true" or "false"; nothing for an absent value.
+    // "True" or "False"; nothing for an absent value.
     static std::optional<std::string> textOf(const Value& value);
 
   private:

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "engine/Preferences.h"
@@ -52,6 +53,7 @@ std::optional<Settings> Settings::load(const std::filesystem::path& file, std::s
     Settings s;
     s.raw = j;
     std::string dataDir;
+    const bool dataDirGiven = j.contains("data_dir");
     if (!readString(j, "server", s.server, error) || !readString(j, "version_url", s.version_url, error) ||
         !readString(j, "sign_key", s.sign_key, error) ||
         !readString(j, "sign_suffix", s.sign_suffix, error) || !readString(j, "data_dir", dataDir, error)) {
@@ -64,6 +66,30 @@ std::optional<Settings> Settings::load(const std::filesystem::path& file, std::s
                     "\" must be 16 upper-case hexadecimal characters";
             return std::nullopt;
         }
-    s.data_dir = dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(dataDir);
+    if (dataDirGiven && dataDir.empty()) {
+        error = "settings file " + file.string() +
+                ": \"data_dir\" is empty (leave it out for the default folder)";
+        return std::nullopt;
+    }
+    s.data_dir = dataDirGiven ? std::filesystem::path(dataDir) : engine::defaultDataDir();
     return s;
+}
+
+bool Settings::checkForClient(std::string& error) const {
+    const auto endsWith = [](const std::string& text, std::string_view end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    if (sign_key.empty())
+        error = "the setting \"sign_key\" is missing or empty (every request is signed with it)";
+    else if (sign_suffix.empty())
+        error = "the setting \"sign_suffix\" is missing or empty (every request is signed with it)";
+    else if (!endsWith(server, "/"))
+        error = "the server address (\"server\" or --server) must end in \"/\"";
+    else if (!endsWith(version_url, "/?version="))
+        error = "the version address (\"version_url\" or --version-url) must end in \"/?version=\"";
+    else if (data_dir.empty())
+        error = "the data folder (\"data_dir\" or --data-dir) is empty";
+    else
+        return true;
+    return false;
 }

@@ -22,7 +22,13 @@ struct Settings {
     // The settings in force for this process.
     static Settings& current();
 
-    // Reads a settings file. On failure returns nothing and sets `error`.
+    // Reads a settings file. On failure returns nothing and sets `error`. A "data_dir" left
+    // out means the default folder; an empty one is refused.
     static std::optional<Settings> load(const std::filesystem::path& file, std::string& error);
+    // What the client cannot run without, once the flags are applied: both signing texts,
+    // a server address ending in "/", a version address ending in "/?version=" and a data
+    // folder. False with `error` set for the first that is missing. The messages quote no
+    // value, so a signing text put in the wrong place is not shown either.
+    bool checkForClient(std::string& error) const;
     static std::filesystem::path defaultFile();
 };

@@ -1,9 +1,18 @@
 #include "core/SysPlayerPrefs.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/Preferences.h"
 
 std::string SysPlayerPrefs::GetValue(const std::string& name) {
     return engine::Preferences::instance().getString(name);
+}
+
+bool SysPlayerPrefs::isTrueText(const std::string& text) {
+    constexpr std::string_view kTrue = "true";
+    return std::equal(text.begin(), text.end(), kTrue.begin(), kTrue.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 void SysPlayerPrefs::ClearAll() {

@@ -4,7 +4,8 @@
 // Save picks the store's setter by the value's exact type: a text goes to the text setter;
 // int32_t, int64_t and uint32_t to the integer setter (the store holds 32-bit signed
 // integers; values beyond that range are clamped); float to the float setter; anything else
-// (double, bool, a JSON value, any streamable object) to the text setter as its text form.
+// (double, bool, a JSON value, any streamable object) to the text setter as its text form;
+// a bool's text form is "True" or "False".
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -38,13 +39,14 @@ class SysPlayerPrefs {
     static std::string GetValue(const std::string& name);
 
     // Integers through the integer getter, float through the float getter, anything else
-    // parsed from the text getter (0 or false when it does not parse).
+    // parsed from the text getter (0 or false when it does not parse). A bool is true for
+    // "True" in any case of letters: "true" is what earlier installs stored.
     template <class T>
     static T GetValue(const std::string& objectName) {
         if constexpr (std::is_same_v<T, std::string>) {
             return GetValue(objectName);
         } else if constexpr (std::is_same_v<T, bool>) {
-            return GetValue(objectName) == "true";
+            return isTrueText(GetValue(objectName));
         } else if constexpr (std::is_integral_v<T>) {
             return T(getInt(objectName));
         } else if constexpr (std::is_same_v<T, float>) {
@@ -74,7 +76,7 @@ class SysPlayerPrefs {
     template <class T>
     static std::string textOf(const T& o) {
         if constexpr (std::is_same_v<T, bool>) {
-            return o ? "true" : "false";
+            return o ? "True" : "False";
         } else if constexpr (std::is_arithmetic_v<T>) {
             char buf[64];
             auto r = std::to_chars(buf, buf + sizeof buf, o);
@@ -88,6 +90,7 @@ class SysPlayerPrefs {
         }
     }
 
+    static bool isTrueText(const std::string& text);
     static void setString(const std::string& name, const std::string& value);
     static void setInt(const std::string& name, int32_t value);
     static void setFloat(const std::string& name, float value);

@@ -1,6 +1,12 @@
 #include "engine/Assets.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +49,21 @@ void setRoot(const std::filesystem::path& root) {
 }
 const std::filesystem::path& root() {
     return rootRef();
+}
+
+bool rootReadable(std::string& error) {
+    const auto& dir = rootRef();
+    struct stat st {};
+    int failure = 0;
+    if (::stat(dir.c_str(), &st) != 0)
+        failure = errno;
+    else if (!S_ISDIR(st.st_mode))
+        failure = ENOTDIR;
+    else if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | X_OK, AT_EACCESS) != 0)
+        failure = errno;
+    if (failure == 0) return true;
+    error = "cannot read the assets folder " + dir.string() + ": " + std::strerror(failure);
+    return false;
 }
 
 std::optional<std::filesystem::path> locate(const std::string& relative,

@@ -11,6 +11,9 @@ namespace engine::assets {
 
 void setRoot(const std::filesystem::path& root);
 const std::filesystem::path& root();
+// Whether the assets folder is a folder this process may list and enter; else false with
+// `error` naming the folder and the reason ("cannot read the assets folder DIR: REASON").
+bool rootReadable(std::string& error);
 // The file for a relative path, when it exists. `extensions` are tried in order when the
 // path has none ("Windows/SlotPublic/PromptView" -> ".json").
 std::optional<std::filesystem::path> locate(const std::string& relative,

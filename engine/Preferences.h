@@ -2,7 +2,8 @@
 // The device's key-value store: integers, floats and texts by key, kept in a JSON file.
 // Every change is saved at once and atomically (temporary file, flush, rename), so an
 // interrupted save leaves the previous file intact. A corrupt file is moved aside with a
-// logged error and the store starts empty.
+// logged error and the store starts empty. A file that is there but cannot be read is no
+// corrupt file: its values may be the player's, so nothing is moved, written or replaced.
 #include <filesystem>
 #include <string>
 
@@ -14,8 +15,10 @@ class Preferences {
   public:
     static Preferences& instance();
 
-    // Opens (or creates) the store in `dataDir`; the file is dataDir/prefs.json.
-    void open(const std::filesystem::path& dataDir);
+    // Opens (or creates) the store in `dataDir`; the file is dataDir/prefs.json. A file that
+    // exists but cannot be read returns false with `error` ("cannot read FILE: REASON"; logged
+    // when `error` is null) and leaves the store empty, in memory only.
+    bool open(const std::filesystem::path& dataDir, std::string* error = nullptr);
     const std::filesystem::path& file() const { return file_; }
 
     // Absent keys, and keys holding another kind of value, read as 0, 0.0 or empty text.
@@ -32,11 +35,12 @@ class Preferences {
 
   private:
     Preferences() = default;
-    void load();
-    void save() const;
+    bool load(std::string& error);
+    void save();
 
     std::filesystem::path file_;
     Json values_ = Json::object();
+    bool saveFailureSaid_ = false;  // a folder that cannot be written is said once per open
 };
 
 // The default per-user data folder: $XDG_DATA_HOME/reelcity, else ~/.local/share/reelcity.

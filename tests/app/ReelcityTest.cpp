@@ -7,6 +7,8 @@
 
 #include "ChildProcess.h"
 #include "EngineFixture.h"
+#include "core/Settings.h"
+#include "engine/Json.h"
 
 TEST(Reelcity, ARunBuildsTheStartSceneAndTicksOncePerFixedStep) {
     TempDir data;
@@ -42,6 +44,21 @@ TEST(Reelcity, BadFlagsAndSettingsStopTheProgramBeforeAnythingElse) {
     const std::string truncated = writeFile("truncated.json", "{\"server\": \"http://127.0.0.1:1/\"");
     const std::string notObject = writeFile("array.json", "[1, 2]");
     const std::string wrongType = writeFile("wrong-type.json", "{\"version_url\": 5}");
+    // Files the reader takes, with one value the client cannot run on.
+    const auto settingsWith = [&](const char* name, const char* key, const engine::Json& value) {
+        engine::Json s = engine::Json::parse(std::ifstream(Settings::defaultFile()));
+        if (value.is_null())
+            s.erase(key);
+        else
+            s[key] = value;
+        return writeFile(name, s.dump().c_str());
+    };
+    const std::string noKey = settingsWith("no-key.json", "sign_key", nullptr);
+    const std::string emptyKey = settingsWith("empty-key.json", "sign_key", "");
+    const std::string noSuffix = settingsWith("no-suffix.json", "sign_suffix", nullptr);
+    const std::string emptySuffix = settingsWith("empty-suffix.json", "sign_suffix", "");
+    const std::string noServer = settingsWith("no-server.json", "server", nullptr);
+    const std::string emptyData = settingsWith("empty-data.json", "data_dir", "");
     const std::string dataDir = (dir.path() / "data").string();
     struct Case {
         std::vector<std::string> args;
@@ -60,14 +77,25 @@ TEST(Reelcity, BadFlagsAndSettingsStopTheProgramBeforeAnythingElse) {
         {{"--settings", notObject}, "is not a JSON object"},
         {{"--settings", wrongType}, "\"version_url\" must be a text"},
         {{"--settings", (dir.path() / "missing.json").string()}, "cannot read settings file"},
+        {{"--settings", noKey}, "the setting \"sign_key\" is missing or empty"},
+        {{"--settings", emptyKey}, "the setting \"sign_key\" is missing or empty"},
+        {{"--settings", noSuffix}, "the setting \"sign_suffix\" is missing or empty"},
+        {{"--settings", emptySuffix}, "the setting \"sign_suffix\" is missing or empty"},
+        {{"--settings", noServer}, "the server address (\"server\" or --server) must end in \"/\""},
+        {{"--server", "http://127.0.0.1:36611"},
+         "the server address (\"server\" or --server) must end in \"/\""},
+        {{"--version-url", "http://127.0.0.1:36611/?version"},
+         "the version address (\"version_url\" or --version-url) must end in \"/?version=\""},
+        {{"--version-url", "http://127.0.0.1:36611/"}, "must end in \"/?version=\""},
+        {{"--data-dir", ""}, "the data folder (\"data_dir\" or --data-dir) is empty"},
+        {{"--settings", emptyData}, "\"data_dir\" is empty (leave it out for the default folder)"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), {"--data-dir", dataDir});
         SCOPED_TRACE(c.message);
         ProcessResult run = ChildProcess::run(REELCITY_EXE, args);
-        EXPECT_NE(run.exitCode, 0);
-        EXPECT_NE(run.exitCode, -1) << "did not exit normally";
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("usage: reelcity"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("GameEnv"), std::string::npos) << run.output;

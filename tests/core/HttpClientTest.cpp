@@ -84,8 +84,8 @@ TEST(HttpFieldsTest, TextFormOfEveryKindOfValueIgnoresTheLocale) {
         {0, "0"},
         {-42, "-42"},
         {int64_t(9007199254740993), "9007199254740993"},
-        {false, "false"},
-        {true, "true"},
+        {false, "False"},
+        {true, "True"},
         {1.01f, "1.01"},
         {1.2f, "1.2"},
         {0.1f, "0.1"},
@@ -117,7 +117,7 @@ TEST_F(HttpClientTest, PostSendsPresentFieldsInOrderAsText) {
     EXPECT_FALSE(req.multipart);
     EXPECT_EQ(req.fieldNames(), (std::vector<std::string>{"spin_level", "flag", "name", "version", "text"}));
     EXPECT_EQ(req.field("spin_level"), "0");
-    EXPECT_EQ(req.field("flag"), "false");
+    EXPECT_EQ(req.field("flag"), "False");
     EXPECT_EQ(req.field("name"), "");
     EXPECT_EQ(req.field("version"), "1.01");
     EXPECT_EQ(req.field("text"), "a b&c=中");

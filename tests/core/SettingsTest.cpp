@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "EngineFixture.h"
 #include "core/Settings.h"
+#include "engine/Preferences.h"
 
 TEST(Settings, TheSigningTextsMustBeSixteenUpperCaseHexDigits) {
     struct Case {
@@ -54,4 +56,29 @@ TEST(Settings, TheShippedFileCarriesValidSigningTexts) {
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->sign_key.size(), 16u);
     EXPECT_EQ(s->sign_suffix.size(), 16u);
+}
+
+TEST(Settings, AnEmptyDataFolderIsRefusedAndOneLeftOutIsTheDefault) {
+    struct Case {
+        const char* file;
+        std::optional<std::filesystem::path> dataDir;  // nothing: refused
+    };
+    const Case cases[] = {
+        {R"({})", engine::defaultDataDir()},
+        {R"({"data_dir": "/srv/reelcity"})", std::filesystem::path("/srv/reelcity")},
+        {R"({"data_dir": ""})", std::nullopt},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto file = dir.path() / "settings.json";
+        std::ofstream(file) << c.file;
+        std::string error;
+        auto s = Settings::load(file, error);
+        ASSERT_EQ(s.has_value(), c.dataDir.has_value()) << error;
+        if (s)
+            EXPECT_EQ(s->data_dir, *c.dataDir);
+        else
+            EXPECT_NE(error.find("\"data_dir\" is empty"), std::string::npos) << error;
+    }
 }

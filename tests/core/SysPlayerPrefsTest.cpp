@@ -53,7 +53,8 @@ TEST_F(SysPlayerPrefsTest, SaveChoosesTheSetterByTheValuesExactType) {
          [](auto& k) { SysPlayerPrefs::Save(k, uint32_t(4000000000u)); }, Kind::Integer, INT32_MAX},
         {"float", [](auto& k) { SysPlayerPrefs::Save(k, 5.0f); }, Kind::Float, 5.0},
         {"double", [](auto& k) { SysPlayerPrefs::Save(k, 5.5); }, Kind::Text, "5.5"},
-        {"bool", [](auto& k) { SysPlayerPrefs::Save(k, true); }, Kind::Text, "true"},
+        {"bool true", [](auto& k) { SysPlayerPrefs::Save(k, true); }, Kind::Text, "True"},
+        {"bool false", [](auto& k) { SysPlayerPrefs::Save(k, false); }, Kind::Text, "False"},
         {"int16", [](auto& k) { SysPlayerPrefs::Save(k, int16_t(5)); }, Kind::Text, "5"},
         {"uint64", [](auto& k) { SysPlayerPrefs::Save(k, uint64_t(5)); }, Kind::Text, "5"},
         {"JSON value",
@@ -109,4 +110,25 @@ TEST_F(SysPlayerPrefsTest, ReadsGiveEmptyValuesForAbsentKeysAndTypedValuesOtherw
     engine::Preferences::instance().open(dir.path());
     EXPECT_EQ(SysPlayerPrefs::GetValue("uuid"), "");
     EXPECT_EQ(onDisk(), engine::Json::object());
+}
+
+TEST_F(SysPlayerPrefsTest, ABoolReadsBackFromItsOwnTextAndFromAnEarlierInstallsLowerCase) {
+    SysPlayerPrefs::Save("saved true", true);
+    SysPlayerPrefs::Save("saved false", false);
+    // Texts as a file from an earlier install, or edited by hand, may hold them.
+    struct Case {
+        const char* stored;
+        bool value;
+    };
+    const Case cases[] = {{"True", true}, {"true", true}, {"TRUE", true}, {"False", false}, {"false", false},
+                          {"1", false},   {"", false},    {"yes", false}, {"True ", false}, {"truer", false}};
+    for (const Case& c : cases) SysPlayerPrefs::Save(std::string("text ") + c.stored, std::string(c.stored));
+    engine::Preferences::instance().open(dir.path());
+    EXPECT_TRUE(SysPlayerPrefs::GetValue<bool>("saved true"));
+    EXPECT_FALSE(SysPlayerPrefs::GetValue<bool>("saved false"));
+    EXPECT_FALSE(SysPlayerPrefs::GetValue<bool>("never saved"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.stored + "\"");
+        EXPECT_EQ(SysPlayerPrefs::GetValue<bool>(std::string("text ") + c.stored), c.value);
+    }
 }

@@ -83,3 +83,38 @@ TEST_F(PreferencesTest, AnInterruptedSaveLeavesTheOldValues) {
     p.open(dir.path());
     EXPECT_EQ(p.getInt("kept"), 7);
 }
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNoCorruptFileAndIsNeverWrittenOver) {
+    // A folder where the file belongs: it is there, and reading it fails.
+    std::filesystem::create_directory(dir.path() / "prefs.json");
+    auto& p = Preferences::instance();
+    std::string error;
+    EXPECT_FALSE(p.open(dir.path(), &error));
+    EXPECT_EQ(error, "cannot read " + (dir.path() / "prefs.json").string() + ": Is a directory");
+    EXPECT_EQ(log.all().find("corrupt"), std::string::npos) << log.all();
+    p.setString("uuid", "new-player");  // kept in memory only
+    EXPECT_EQ(p.getString("uuid"), "new-player");
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "prefs.json"));
+    // Without a place for the message, it is logged.
+    EXPECT_FALSE(p.open(dir.path()));
+    EXPECT_TRUE(log.containsError("cannot read " + (dir.path() / "prefs.json").string()));
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsSaidOncePerOpenNotPerSave) {
+    // A data folder under a plain file can never be made, whoever runs the test.
+    std::ofstream(dir.path() / "file") << "x";
+    const auto data = dir.path() / "file" / "data";
+    auto& p = Preferences::instance();
+    EXPECT_TRUE(p.open(data));
+    for (int i = 0; i < 3; ++i) p.setInt("n", i);
+    p.setString("uuid", "new-player");
+    EXPECT_EQ(log.count("not even a new player id"), 1u) << log.all();
+    EXPECT_EQ(p.getString("uuid"), "new-player");  // the run itself goes on with it
+    EXPECT_TRUE(p.open(data));
+    p.setInt("n", 4);
+    EXPECT_EQ(log.count("not even a new player id"), 2u) << log.all();
+}
