@@ -51,3 +51,19 @@ TEST(StandinProgramCommandLineTest, BadFlagsExitWith2AndAMessage) {
         EXPECT_EQ(standin.output(), "");
     }
 }
+
+TEST(StandinProgramCommandLineTest, APortInUseExitsWith1AndTheReason) {
+    ChildProcess first(REELCITY_STANDIN_EXE, {"--port", "0"});
+    auto line = first.readLine();
+    ASSERT_TRUE(line) << first.errors();
+    const std::string port = line->substr(line->rfind(':') + 1);
+
+    ChildProcess second(REELCITY_STANDIN_EXE, {"--port", port});
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_EQ(second.errors(),
+              "reelcity-standin: cannot listen on 127.0.0.1:" + port + ": Address already in use\n");
+    EXPECT_EQ(second.output(), "");
+
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.wait(), 0) << first.errors();
+}
