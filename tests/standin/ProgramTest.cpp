@@ -35,7 +35,7 @@ TEST_F(StandinProgramTest, PrintsItsPortServesAndStopsOnSigterm) {
     EXPECT_EQ(engine::Json::parse(r.text)["GameServer"], "http://127.0.0.1:" + std::to_string(port) + "/");
     EXPECT_EQ(standin.readLine(), "version \"tapcheck\" asked with body \"Field Value\"");
 
-    eng().reset();  // closes the client's idle connection, which the server would wait for
+    eng().reset();
     standin.signal(SIGTERM);
     EXPECT_EQ(standin.wait(), 0) << standin.errors();
 }
