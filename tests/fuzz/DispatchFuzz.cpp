@@ -5,12 +5,10 @@
 // windows and runs their frames on each reply.
 //
 // Properties, beyond surviving under the sanitizers:
-// - the request's completion runs at most once; exactly once when the body is a JSON array
-//   (nested at most kMaxJsonDepth deep) of objects with a text "action_key" and an
-//   "action_data", none of them an "error_msg" row; never when the body is no such array,
-//   holds a row that is not an object, or a row with a text "action_key" but no
-//   "action_data", or an "error_msg" row. A row whose "action_key" is missing or no text
-//   is left to the dispatch, which may end the reply there or pass over the row;
+// - the request's completion runs exactly once when the body is a JSON array (nested at most
+//   kMaxJsonDepth deep) of objects, each with an "action_key" that is not null and an
+//   "action_data", none of them an "error_msg" row (a key that is no text goes by its text
+//   and reaches no model); never otherwise;
 // - no pass key, ID name or number or platform id of the body, and never the signing key,
 //   stands in the log (the debug lines are on, so every reply is logged).
 #include <cstdint>
@@ -82,26 +80,20 @@ const std::vector<std::function<void()>> kModelReads = {
     [] { ConfigModelConfigAdRewardVideoModel::getInstance().roundAd(); },
 };
 
-// How often the completion may run for a body, read apart from the dispatch.
-struct Expected {
-    int least;
-    int most;
-};
-
-Expected expectedCompletions(std::string_view body) {
+// Whether the completion must run for a body, read apart from the dispatch: every row an
+// object with an "action_key" that is not null and an "action_data", none of them "error_msg".
+// A key that is no text (a number, a boolean, an object, an array) goes by its text and
+// reaches no model; handling goes on past it.
+bool everyRowHandled(std::string_view body) {
     const engine::Json rows = fuzz::oracleParse(body);
-    if (!rows.is_array()) return {0, 0};
-    bool undecided = false;
+    if (!rows.is_array()) return false;
     for (const auto& row : rows) {
-        if (!row.is_object()) return {0, 0};
+        if (!row.is_object()) return false;
         const auto key = row.find("action_key");
-        if (key == row.end() || !key->is_string()) {
-            undecided = true;
-            continue;
-        }
-        if (!row.contains("action_data") || *key == "error_msg") return {0, 0};
+        if (key == row.end() || key->is_null() || !row.contains("action_data")) return false;
+        if (*key == "error_msg") return false;
     }
-    return undecided ? Expected{0, 1} : Expected{1, 1};
+    return true;
 }
 
 // Handles one body as a successful request's answer; gives how often the completion ran.
@@ -116,7 +108,7 @@ int handle(std::string_view body) {
     int completions = 0;
     ReplyHandler reply({}, {engine::Owner::none(), [&completions] { ++completions; }});
     reply.url = "http://127.0.0.1:9/api";
-    reply(true, std::string(body));
+    reply(true, std::string(body));  // already decoded as the HTTP client decodes a reply
     for (const auto& read : kModelReads) engine::Engine::guarded("model read", read);
     return completions;
 }
@@ -143,15 +135,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view body = fuzz::asText(data, size);
-    fuzz::setInput(body);
+    const std::string_view bytes = fuzz::asText(data, size);
+    fuzz::setInput(bytes);
+    // What the HTTP client hands the dispatch: the bytes read as UTF-8, each ill-formed
+    // sequence replaced.
+    const std::string body = engine::decodeUtf8(bytes);
     engine::log::Capture log;
     const int completions = handle(body);
-    const Expected expected = expectedCompletions(body);
-    fuzz::check(completions >= expected.least && completions <= expected.most,
-                "the completion ran " + std::to_string(completions) + " times; expected " +
-                    std::to_string(expected.least) +
-                    (expected.most == expected.least ? "" : " to " + std::to_string(expected.most)));
+    const bool expected = everyRowHandled(body);
+    fuzz::check(completions == (expected ? 1 : 0), "the completion ran " + std::to_string(completions) +
+                                                       " times; expected " + (expected ? "1" : "0"));
     fuzz::expectNoSecretLogged(body, log, baselineLog);
     fuzz::expectNoSigningKeyLogged(body, log);
     return 0;
