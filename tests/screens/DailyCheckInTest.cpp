@@ -212,7 +212,7 @@ TEST_F(DailyCheckInTest, OfTwoEntriesForADayTheLaterOneIsAllThatIsDrawn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.earlier) + " then " + c.later);
-        for (auto [id, items] : {std::pair{40, c.earlier}, std::pair{41, c.later}}) {
+        for (auto [id, items] : {std::pair{90, c.earlier}, std::pair{91, c.later}}) {
             engine::Json entry = {{"Id", id}, {"keep_day", 4}, {"items", items}};
             ModelEventManager::DispatchEvent("CONFIG_DAILY_REWARD", entry);
         }

@@ -9,6 +9,7 @@
 #include "DeadEndpoint.h"
 #include "ScreenFixture.h"
 #include "engine/http/HttpTransport.h"
+#include "models/GameSysModel.h"
 #include "models/UserSlotModel.h"
 #include "screens/ReconvertSpinView.h"
 #include "screens/SlotAdRewardView.h"
@@ -25,6 +26,9 @@ class SpinRewardScreen : public ScreenFixture {
         ASSERT_TRUE(
             exchange([](auto cb) { UserModel::getInstance().API_ADData(engine::Owner::none(), cb); }));
         ASSERT_TRUE(login());
+        // No heartbeat: the tests count the requests sent, and one sent while a window's
+        // pop-in runs could reach the stand-in among them.
+        GameSysModel::getInstance().closeRunServerUpdate();
     }
     // Three 20-minute steps of 6 spins have passed since the regeneration began, on both
     // sides, with the player below the cap.
@@ -91,13 +95,14 @@ TEST_F(SpinRewardScreen, AReplyAfterTheOfferClosedTellsTheMainWindowAndClosesThe
     regenerateEighteenSpins();
     ASSERT_TRUE(open<ReconvertSpinView>(kReconvert));
     BusRecorder heard({"UPDATE_USER_INFO"});
-    // Closed before the reply can arrive (no frame between the presses), then offered again.
+    // Offered again before the reply can arrive: no frame runs between the press and the new
+    // opening, which closes the first one by its id and builds a fresh view.
+    auto first = window<ReconvertSpinView>(kReconvert);
     ASSERT_TRUE(WindowInput::click(kReconvert, "bg/btn_watch"));
-    ASSERT_TRUE(WindowInput::click(kReconvert, "bg/btn_close"));
-    advance(0.3);
-    ASSERT_FALSE(reconvertShown());
-    auto again = open<ReconvertSpinView>(kReconvert);
+    auto again = ModuleManager::Open<ReconvertSpinView>(kReconvert);
     ASSERT_TRUE(again);
+    ASSERT_NE(again, first);
+    EXPECT_EQ(engine::HttpTransport::instance().pending(), 1u) << "the first opening's request is out";
 
     ASSERT_TRUE(finish());
     EXPECT_EQ(heard.events(), std::vector<std::string>{"UPDATE_USER_INFO"}) << "the spins were credited";
