@@ -36,16 +36,16 @@ void VersionModel::getVersionData(engine::Owner owner, std::function<void()> cb)
     // Runs inside the HTTP client's guard: a throw stops the steps after it. The reply is
     // this singleton's; only the caller's callback depends on the caller.
     engine::Owned<void()> done(std::move(owner), std::move(cb));
-    HttpClient::getInstance().get(url, engine::Owner::none(),
-                                  [this, done = std::move(done)](bool success, const std::string& text) {
-                                      if (!success) return;
-                                      std::string why;
-                                      engine::Json parsed = engine::parseJson(text, &why);
-                                      if (parsed.is_discarded())
-                                          throw std::invalid_argument("the version reply is not JSON (" + why + ")");
-                                      data = std::make_shared<VersionDataVo>();
-                                      data->initData(parsed);
-                                      done();
-                                      GameEventManager::DispatchEvent("UPDATE_VERSION_CONFIG_FINISH");
-                                  });
+    HttpClient::getInstance().get(
+        url, engine::Owner::none(), [this, done = std::move(done)](bool success, const std::string& text) {
+            if (!success) return;
+            std::string why;
+            engine::Json parsed = engine::parseJson(text, &why);
+            if (parsed.is_discarded())
+                throw std::invalid_argument("the version reply is not JSON (" + why + ")");
+            data = std::make_shared<VersionDataVo>();
+            data->initData(parsed);
+            done();
+            GameEventManager::DispatchEvent("UPDATE_VERSION_CONFIG_FINISH");
+        });
 }

@@ -29,19 +29,24 @@ class BaseController : public IController {
     engine::WindowLayer layer = engine::WindowLayer::Bottom;
     // The controller has loaded its window and not unloaded it since.
     bool isLoad = false;
+    // Kept: no window sets it (the window table has no flag for it); show hands it to the
+    // window manager.
     bool resetMask = false;
     // Opening this window first closes every registered window.
     bool isCloseOtherModule = false;
     WinEnum controller_name{};
     // Give the window no raycast receiver.
+    // Kept: no window sets it (the window table has no flag for it); show honours it.
     bool isNoRayClick = false;
     // Closing the window also unloads it, so the next opening builds it afresh.
     bool isCLoseAndUnloader = false;
     // Show without the pop-in animation.
     bool isNoUseScaleWindow = false;
     // Close without the close animation.
+    // Kept: no window sets it (the window table has no flag for it); closeModule honours it.
     bool isNoUseScaleCloseWindow = false;
     // Showing this window restarts the window count at 1.
+    // Kept: no window sets it (the window table has no flag for it); show honours it.
     bool isMainUI = false;
 
     WinEnum ControllerName() const { return controller_name; }
@@ -50,8 +55,11 @@ class BaseController : public IController {
     // Closes the loaded window (and unloads it when isCLoseAndUnloader); nothing when it
     // is not loaded.
     void close() override;
+    // Kept: nothing calls it; IController declares it.
     void hide() override {}
     void init() override;
+    // Kept: nothing calls or overrides it; it stays in the controllers' interface beside
+    // show and close.
     virtual void initData(std::function<void()> cb);
     // Loads the window when needed, shows it on `layer`, plays the pop-in and gives it the
     // sort order of the current window count.

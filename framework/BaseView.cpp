@@ -32,13 +32,16 @@ void BaseView::Init() {
 }
 
 void BaseView::Destroy() {
-    cancelCloseAnimation();
-    clearAllEventListen();
-    unrecorded_.clear();
+    release();
 }
 
 void BaseView::onDestroy() {
-    // Also when the objects go without an unload (a scene reset).
+    // Also when the objects go without an unload (a scene reset). Not Destroy(): a view's
+    // own Destroy is for its unload only.
+    release();
+}
+
+void BaseView::release() {
     cancelCloseAnimation();
     clearAllEventListen();
     unrecorded_.clear();

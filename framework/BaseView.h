@@ -51,6 +51,8 @@ class BaseView : public engine::Window {
     virtual void GAME_FixedUpdate(const EventValue& value);
     // Once per fixed step while the window is loaded.
     virtual void FixedUpdate() {}
+    // Kept: nothing raises "GAME_SecondUpdate" or "GAME_Update", so neither (nor an override)
+    // runs; Init subscribes every window to both names.
     virtual void SecondUpdate(const EventValue& value);
     virtual void GAME_Update(const EventValue& value);
     // Scales the child "bg" of the root up to 1.05 and down to 0.3, then runs `callback`
@@ -76,6 +78,9 @@ class BaseView : public engine::Window {
     void onDestroy() override;
 
   private:
+    // What Destroy and onDestroy both end: the close animations and every listener.
+    void release();
+
     struct ListenData {
         GameEventManager::Callback listener;
         Subscription subscription;

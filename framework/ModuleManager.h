@@ -61,7 +61,8 @@ class ModuleManager : public BaseClass<ModuleManager> {
         return GetWindow<V>(moduleKey);
     }
 
-    // `param` is not passed on.
+    // Kept: no caller gives `param` and it is not passed on; it stays in the opening's
+    // interface, so a call that gives one still builds.
     static void OpenModule(WinEnum moduleKey, const EventValue& param = {});
     void openModule(WinEnum module_key, const EventValue& param = {});
     static void CLoseModule(WinEnum moduleKey);

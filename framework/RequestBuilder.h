@@ -30,7 +30,9 @@ class RequestBuilder {
 
     // Builds, signs and posts the request. `cb` is required: an empty one throws
     // std::invalid_argument before anything runs. `cb` and `beforeAction` run while `owner`
-    // lives. `isShowModalRun` is not read.
+    // lives.
+    // Kept: `isShowModalRun` is not read (no request modal is registered); every model's
+    // request passes it on.
     static void request(const std::string& key, HttpFields& datas, engine::Owner owner, Completion cb,
                         Completion beforeAction = {}, bool isShowModalRun = true);
     // request() without the check of `cb`. With `isResendData` the module, action and

@@ -18,15 +18,6 @@ void UserBuildingsModel::API_upBuilding(const std::string& building_type, engine
 
 int64_t UserBuildingsModel::getNextBuildingPirce(const std::optional<std::string>& buildingType,
                                                  int32_t /*level*/) const {
-    const auto price = cityBuildingPrice(buildingType);
-    if (!price)
-        engine::log::error("getNextBuildingPirce: CONFIG_MAP has no entry for city " +
-                           std::to_string(data.city_id));
-    return price.value_or(0);
-}
-
-std::optional<int64_t> UserBuildingsModel::cityBuildingPrice(
-    const std::optional<std::string>& buildingType) const {
     if (!buildingType) return 0;
     static constexpr int64_t ConfigMapVo::*prices[] = {
         &ConfigMapVo::buildinga_price, &ConfigMapVo::buildingb_price, &ConfigMapVo::buildingc_price,
@@ -35,6 +26,10 @@ std::optional<int64_t> UserBuildingsModel::cityBuildingPrice(
     const std::string letters = "abcde";
     if (buildingType->size() != 1 || letters.find((*buildingType)[0]) == std::string::npos) return 0;
     const ConfigMapVo* city = ConfigMapModel::getInstance().confs.find(data.city_id);
-    if (!city) return std::nullopt;
+    if (!city) {
+        engine::log::error("getNextBuildingPirce: CONFIG_MAP has no entry for city " +
+                           std::to_string(data.city_id));
+        return 0;
+    }
     return city->*prices[letters.find((*buildingType)[0])];
 }

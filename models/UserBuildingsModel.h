@@ -25,7 +25,4 @@ class UserBuildingsModel : public BaseModel<UserBuildingsModel> {
     // "CONFIG_MAP" entry of `city_id`; the same at every level, so `level` is not read. Any
     // other text, or none, gives 0; so does a city without an entry, with an error line.
     int64_t getNextBuildingPirce(const std::optional<std::string>& buildingType, int32_t level) const;
-    // The same price, but none for a letter "a" to "e" when the city has no entry in
-    // "CONFIG_MAP" (nothing logged), so that a missing price cannot pass for a price of 0.
-    std::optional<int64_t> cityBuildingPrice(const std::optional<std::string>& buildingType) const;
 };

@@ -76,16 +76,27 @@ void DailyCheckInView::updateDailyPoint(engine::ui::Image* point, const ConfigDa
     if (!display) return;
     const auto items =
         parseRewardItems(vo.items.value_or(""), "daily reward of day " + std::to_string(vo.keep_day));
-    if (items.empty()) return;  // the slot keeps the display its template holds
+    if (items.empty()) return;  // the slot keeps what it shows
+    // An earlier entry for the same day is drawn over: its copies go and the template's
+    // display is back in its own place.
+    auto [drawn, first] = drawn_.try_emplace(point);
+    if (first) drawn->second.x = display->transform().anchoredPosition.x;
+    for (auto& ref : drawn->second.copies)
+        if (auto copy = ref.lock()) {
+            copy->setActive(false);
+            engine::GameObject::destroy(copy.get());
+        }
+    drawn->second.copies.clear();
     // One display per entry: the template's for the first, copies beside it for the others,
     // each moved left by its seat offset and the group centred on the template's place.
     std::vector<engine::GameObject*> displays{display};
     for (size_t k = 1; k < items.size(); ++k) {
         auto copy = engine::instantiate(display, display->parent());
         displays.push_back(copy.get());
+        drawn->second.copies.emplace_back(copy);
     }
     const int n = int(items.size());
-    const float x0 = display->transform().anchoredPosition.x;
+    const float x0 = drawn->second.x;
     float mean = 0;
     for (int k = 1; k <= n; ++k) mean += CommonsFunc::middleSeatPoint(k, n, kItemGap) / float(n);
     for (int k = 1; k <= n; ++k) {

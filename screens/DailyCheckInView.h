@@ -7,6 +7,7 @@
 // for while the window is built and removed when it closes (by its close button or any
 // other way); the close button shows 6 s after the window was built.
 #include <map>
+#include <vector>
 
 #include "core/GameButton.h"
 #include "engine/Ref.h"
@@ -41,4 +42,13 @@ class DailyCheckInView : public BaseView {
   private:
     void onClose(const EventValue& value);
     void onDailyReward(const EventValue& value);
+
+    // What updateDailyPoint made of a slot's item display: where the template's display
+    // stood, and the copies beside it, so that a later entry for the day starts afresh.
+    struct DrawnItems {
+        float x = 0;
+        std::vector<engine::Ref<engine::GameObject>> copies;
+    };
+    // Keyed by the slot (only compared, never followed).
+    std::map<const engine::ui::Image*, DrawnItems> drawn_;
 };

@@ -32,6 +32,7 @@ MainView::MainView() {
     bindChild("Effect_show_coin_reward_few", Effect_show_coin_reward_few);
     bindChild("Effect_show_coin_reward_lot", Effect_show_coin_reward_lot);
     bindChild("bg/top_buttons/btn_wheel/time_border/Text", wheel_time_text);
+    // Kept: nothing reads this line or Init's; they mark the main window's build in the log.
     engine::log::info(kAt29 + "MAinView MainViewMainViewMainView");
 }
 

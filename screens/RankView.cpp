@@ -15,7 +15,6 @@
 RankView::RankView() {
     bindChild("bg/Scroll View", scroll);
     bindChild("bg/Scroll View/Viewport/Content/row", base_row);
-    bindChild("bg/empty", empty_hint);
 }
 
 void RankView::Init() {
@@ -37,12 +36,10 @@ void RankView::updateRankView() {
     for (const auto& [index, vo] : RankModel::getInstance().ranks) {
         auto copy = engine::instantiate(row, row->parent());
         updateRankInfo(copy.get(), vo);
-        showPlace(copy.get(), int(rows_.size()) + 1);
         copy->setActive(true);
         rows_.push_back(copy.get());
     }
     CalcScroll::updateScaleContextRowsAndCols(size, 1, 0, kRowGap, rows_, row->parent(), 0, 0, true);
-    if (auto hint = empty_hint.lock()) hint->setActive(rows_.empty());
 }
 
 void RankView::updateRankInfo(engine::GameObject* obj, const RankVo& rankinfo) {
@@ -62,17 +59,4 @@ void RankView::updateRankInfo(engine::GameObject* obj, const RankVo& rankinfo) {
         setChildText(copy.get(), "value", item.amount);
         copy->transform().anchoredPosition.x += CommonsFunc::middleSeatPoint(k, n, kRewardGap);
     }
-}
-
-void RankView::showPlace(engine::GameObject* row, int place) {
-    static const char* const medals[] = {"Image/rank/medal_1", "Image/rank/medal_2", "Image/rank/medal_3"};
-    engine::GameObject* medal = row->find("medal");
-    if (medal) {
-        medal->setActive(place <= 3);
-        if (place <= 3)
-            if (auto image = medal->getComponent<engine::ui::Image>())
-                image->setSprite(GameResourceManager::getSprite(medals[place - 1]));
-    }
-    if (auto* number = row->find("place")) number->setActive(place > 3);
-    setChildText(row, "place", std::to_string(place));
 }

@@ -2,8 +2,8 @@
 // The ranking: every opening asks the server for the list ("Slot/rank"); once the reply is
 // in, one row per ranked player is copied from the row template, in the order the rows
 // arrived, with the player's name, score and the rewards of the place (an icon and an
-// amount each), and the rows drop into one column of the scroll view. The first three rows
-// wear medals, the others their place in the list.
+// amount each), and the rows drop into one column of the scroll view. A row shows only
+// what the server sent for it, and the list is never sorted.
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -22,8 +22,6 @@ class RankView : public BaseView {
 
     engine::Ref<engine::ui::ScrollRect> scroll;
     engine::Ref<engine::GameObject> base_row;
-    // Shown while the list has no rows.
-    engine::Ref<engine::GameObject> empty_hint;
 
     void Init() override;
     void updateRankView();
@@ -34,8 +32,6 @@ class RankView : public BaseView {
 
   private:
     void onClose(const EventValue& value);
-    // The medal of the first three places, the place's number for the others.
-    void showPlace(engine::GameObject* row, int place);
 
     std::vector<engine::GameObject*> rows_;
 };

@@ -102,12 +102,13 @@ void SlotCityView::_updateBUilding(int32_t buildId, int32_t level) {
     if (hammer) hammer->setActive(true);
 }
 
-void SlotCityView::updateBuildingsHammer(const std::string& buildingType, int32_t /*level*/) {
+void SlotCityView::updateBuildingsHammer(const std::string& buildingType, int32_t level) {
     engine::GameObject* hammer = hammerOf(picture(buildingType));
     auto button = hammer ? hammer->getComponent<GameButton>() : nullptr;
     if (!button) return;
-    const auto price = UserBuildingsModel::getInstance().cityBuildingPrice(buildingType);
-    if (price && UserModel::getInstance().isEnoughGold(double(*price)))
+    // A city without a price costs 0: the hammer stays live and the server decides.
+    const int64_t price = UserBuildingsModel::getInstance().getNextBuildingPirce(buildingType, level);
+    if (UserModel::getInstance().isEnoughGold(double(price)))
         button->unGray();
     else
         button->setGray();

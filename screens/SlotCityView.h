@@ -34,8 +34,8 @@ class SlotCityView : public BaseView {
     // below 0 is logged and leaves the building as it is.
     void _updateBUilding(int32_t buildId, int32_t level);
     // The hammer of `buildingType` (building a's for any other text) enabled while the gold
-    // exceeds the building's price in the current city, grey otherwise and while the city
-    // has no price.
+    // exceeds the building's price in the current city (0 for a city the table lacks), grey
+    // otherwise.
     void updateBuildingsHammer(const std::string& buildingType, int32_t level);
     // The build effect on the picture of "a" to "e"; nothing for any other text.
     void buildingEffect(const std::string& buildType);

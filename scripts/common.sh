@@ -7,7 +7,7 @@ JOBS="${JOBS:-$(nproc 2>/dev/null || echo 4)}"
 
 # Every Debian package the build, the tests and the game use.
 PACKAGES=(
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config clang-format
   nlohmann-json3-dev libtsl-ordered-map-dev libcurl4-openssl-dev libssl-dev ca-certificates libpng-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   tzdata

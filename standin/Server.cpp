@@ -1,5 +1,7 @@
 #include "standin/Server.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <random>
 
@@ -7,7 +9,9 @@
 #include "engine/Log.h"
 #include "standin/BuildingActions.h"
 #include "standin/PlayerActions.h"
+#include "standin/RequestGate.h"
 #include "standin/SlotActions.h"
+#include "standin/WorkerPool.h"
 
 namespace standin {
 
@@ -38,16 +42,32 @@ Server::Server(Settings settings, VersionEndpoint version, std::unique_ptr<GameS
     log_ = [](const std::string& line) { std::cout << line << std::endl; };
     // SO_REUSEADDR only: with the library's default SO_REUSEPORT a second server could bind
     // the same port and silently share its requests.
-    http_.set_socket_options([](socket_t sock) {
+    http_.set_socket_options([this](socket_t sock) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
     });
-    // An idle client connection holds a server thread, and stop() waits for it.
+    http_.new_task_queue = [] { return new WorkerPool(kMaxWorkers); };
+    http_.set_read_timeout(kIoTimeoutSeconds);
+    http_.set_write_timeout(kIoTimeoutSeconds);
+    // One request per connection: a body refused unread is then dropped with its connection
+    // instead of being read as the next request, and no idle connection holds a worker (and
+    // stop()) waiting for one. A connection that sends nothing is closed after 2 s.
+    http_.set_keep_alive_max_count(1);
     http_.set_keep_alive_timeout(2);
-    http_.Post("/", [this](const httplib::Request& req, httplib::Response& res) { serveVersion(req, res); });
-    http_.Post("/api", [this](const httplib::Request& req, httplib::Response& res) { api_.serve(req, res); });
+    // Should a body ever reach the library's own reading, the same limit holds there.
+    http_.set_payload_max_length(kMaxBody);
+    http_.set_pre_routing_handler(
+        [](const httplib::Request& req, httplib::Response& res) { return admitRequest(req, res, kMaxBody); });
+    // A client that waits for "100 Continue" before sending its body is refused instead.
+    http_.set_expect_100_continue_handler([](const httplib::Request& req, httplib::Response& res) {
+        return admitRequest(req, res, kMaxBody) == httplib::Server::HandlerResponse::Handled ? res.status
+                                                                                             : 100;
+    });
+    http_.Post("/", reading(&Server::serveVersion));
+    http_.Post("/api", reading(&Server::serveApi));
     http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty()) res.set_content("not found", "text/plain");
+        if (res.body.empty()) res.set_content(errorText(res.status), "text/plain");
     });
     http_.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
         log(req.method + " " + req.target + " -> " + std::to_string(res.status));
@@ -60,11 +80,23 @@ Server::~Server() {
 }
 
 int Server::bind(int port) {
+    errno = 0;
     if (port == 0)
         port_ = http_.bind_to_any_port("127.0.0.1");
     else
         port_ = http_.bind_to_port("127.0.0.1", port) ? port : -1;
-    if (port_ <= 0) port_ = -1;
+    // The library gives no reason, but the failed call (bind, listen, socket) left it in errno.
+    const int failure = errno;
+    if (port_ > 0) {
+        bindError_.clear();
+        // The library listens with a backlog of 5: a burst of connections beyond what it has
+        // accepted yet would have its connects dropped and retried a second later. Listening
+        // again on the socket raises the backlog.
+        ::listen(listenSocket_, SOMAXCONN);
+    } else {
+        port_ = -1;
+        bindError_ = failure ? std::strerror(failure) : "unknown failure";
+    }
     return port_;
 }
 
@@ -99,6 +131,14 @@ void Server::log(const std::string& line) {
     const std::string printable = engine::log::printable(line);
     std::lock_guard lock(logMutex_);
     if (log_) log_(printable);
+}
+
+httplib::Server::HandlerWithContentReader Server::reading(Serve serve) {
+    return [this, serve](const httplib::Request& req, httplib::Response& res,
+                         const httplib::ContentReader& body) {
+        httplib::Request full = req;
+        if (readBody(req, body, kMaxBody, full, res)) (this->*serve)(full, res);
+    };
 }
 
 void Server::serveVersion(const httplib::Request& req, httplib::Response& res) {

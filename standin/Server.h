@@ -7,7 +7,10 @@
 //                      the account actions (PlayerActions), the spin, raid, ranking and
 //                      wheel actions (SlotActions) and the city action (BuildingActions)
 //                      are registered by create().
-// Anything else is answered 404.
+// Any other method or path is answered 404. Bodies are bounded by kMaxBody (RequestGate.h);
+// each connection serves one request, on a worker of a pool of up to kMaxWorkers
+// (WorkerPool.h), and a client silent for kIoTimeoutSeconds amid a request is dropped, so
+// a few slow clients cannot hold every worker.
 //
 // Every request is reported as one line to the request log (method, target, status); the
 // version request also names the version asked for and its body.
@@ -47,7 +50,16 @@ class Server {
     // Safe from any thread; the server stops taking requests and run() returns.
     void stop();
 
+    // The most a request's body may carry, whatever its type.
+    static constexpr size_t kMaxBody = 64 * 1024;
+    // Connections served at once.
+    static constexpr size_t kMaxWorkers = 128;
+    // How long a read or a write of a request or answer may wait on the client.
+    static constexpr int kIoTimeoutSeconds = 5;
+
     int port() const { return port_; }
+    // Why the last bind() failed, in the system's words ("Address already in use").
+    const std::string& bindError() const { return bindError_; }
     // "http://127.0.0.1:PORT/".
     std::string baseUrl() const;
     const Settings& settings() const { return settings_; }
@@ -68,6 +80,10 @@ class Server {
     Server(Settings settings, VersionEndpoint version, std::unique_ptr<GameState> state);
     void log(const std::string& line);
     void serveVersion(const httplib::Request& req, httplib::Response& res);
+    void serveApi(const httplib::Request& req, httplib::Response& res) { api_.serve(req, res); }
+    // A handler that reads the body (RequestGate.h), then hands the whole request to `serve`.
+    using Serve = void (Server::*)(const httplib::Request&, httplib::Response&);
+    httplib::Server::HandlerWithContentReader reading(Serve serve);
 
     Settings settings_;
     VersionEndpoint version_;
@@ -76,6 +92,8 @@ class Server {
     httplib::Server http_;
     std::thread thread_;
     int port_ = -1;
+    std::string bindError_;
+    socket_t listenSocket_ = INVALID_SOCKET;
     std::mutex logMutex_;
     LogSink log_;
 };

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     if (server->bind(options->port) < 0) {
-        std::cerr << "reelcity-standin: cannot listen on 127.0.0.1:" << options->port << "\n";
+        std::cerr << "reelcity-standin: cannot listen on 127.0.0.1:" << options->port << ": "
+                  << server->bindError() << "\n";
         return 1;
     }
     std::cout << "listening on 127.0.0.1:" << server->port() << std::endl;

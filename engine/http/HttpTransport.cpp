@@ -260,8 +260,8 @@ void HttpTransport::poll() {
                 r.state = HttpState::Error;
                 r.detail = t->errorText[0] ? t->errorText : curl_easy_strerror(result);
                 if ((result == CURLE_WRITE_ERROR && t->tooLarge) || result == CURLE_FILESIZE_EXCEEDED)
-                    r.detail = "response body larger than the limit of " + std::to_string(t->maxBody) +
-                               " bytes";
+                    r.detail =
+                        "response body larger than the limit of " + std::to_string(t->maxBody) + " bytes";
             }
             done.emplace_back(t->id, std::move(r));
         }

@@ -178,10 +178,21 @@ TEST_F(CityScreen, AnOtherLetterIsSentAndAnsweredWithoutAnEffect) {
     for (char letter : std::string("abcde")) EXPECT_EQ(effectsOn(letter), 0u) << letter;
 }
 
-TEST_F(CityScreen, WithoutAPriceForTheCityEveryHammerStaysGrey) {
-    setCity(1, 1, 1, 1, 1, 1000000000, 9);  // no city 9 in the table
+TEST_F(CityScreen, ACityMissingFromTheTableCostsNothingAndTheServerDecides) {
+    setCity(1, 1, 1, 1, 1, 0, 9);  // no city 9 in the table: every price is 0
     openCity();
-    for (char letter : std::string("abcde")) EXPECT_TRUE(grey(letter)) << letter;
+    for (char letter : std::string("abcde"))
+        EXPECT_TRUE(grey(letter)) << letter << ": no gold is not above 0";
+
+    setCity(1, 1, 1, 1, 1, 1, 9);
+    openCity();
+    for (char letter : std::string("abcde")) EXPECT_FALSE(grey(letter)) << letter << ": 1 gold is above 0";
+    EXPECT_TRUE(log.containsError("CONFIG_MAP has no entry for city 9")) << log.all();
+    const size_t requests = apiRequestsSeen();
+    upgrade('b');
+    EXPECT_EQ(apiRequestsSeen(), requests + 1) << "the live hammer asks the server";
+    EXPECT_EQ(confirmAlert(), "没有这座城市的价格") << "and the server refuses";
+    EXPECT_TRUE(topEvents().empty());
 }
 
 TEST_F(CityScreen, AnUpgradeAnsweredAfterTheCityClosedDoesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ constexpr WinEnum kCheckIn = WinEnum::DailyCheckInView;
 
 std::string point(int day) {
     return "bg/point" + std::to_string(day);
+}
+
+// One reward display of a day's slot as drawn.
+struct Display {
+    float x;
+    std::string sprite;
+    std::string amount;
+    bool operator==(const Display&) const = default;
+};
+void PrintTo(const Display& d, std::ostream* os) {
+    *os << "{x " << d.x << ", " << d.sprite << ", " << d.amount << "}";
 }
 }  // namespace
 
@@ -183,6 +195,41 @@ TEST_F(DailyCheckInTest, TheDaysShowTheirRewardsFromTheTable) {
     EXPECT_EQ(text(displays[0]), "100000");
     EXPECT_EQ(spritePath(displays[1]), "Image/rewarditem/spins");
     EXPECT_EQ(text(displays[1]), "50");
+}
+
+TEST_F(DailyCheckInTest, OfTwoEntriesForADayTheLaterOneIsAllThatIsDrawn) {
+    ASSERT_TRUE(loginWithTables());
+    struct Case {
+        const char* earlier;
+        const char* later;
+        std::vector<Display> shown;
+    };
+    const Case cases[] = {
+        {"gold:1;spins:2;power:3", "coin:9", {{0, "Image/rewarditem/coin", "9"}}},
+        {"gold:1;spins:2;power:3",
+         "gold:5;spins:6",
+         {{40, "Image/rewarditem/gold", "5"}, {-40, "Image/rewarditem/spins", "6"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.earlier) + " then " + c.later);
+        for (auto [id, items] : {std::pair{40, c.earlier}, std::pair{41, c.later}}) {
+            engine::Json entry = {{"Id", id}, {"keep_day", 4}, {"items", items}};
+            ModelEventManager::DispatchEvent("CONFIG_DAILY_REWARD", entry);
+        }
+        ASSERT_TRUE(openCheckIn());
+        advance(0.05);  // past the frame that removes what the earlier entry added
+        std::vector<Display> shown;
+        for (const auto& child : find(kCheckIn, point(4))->children()) {
+            if (child->name() != "Image") continue;
+            EXPECT_TRUE(child->activeSelf());
+            auto sprite = child->getComponent<engine::ui::Image>()->sprite();
+            shown.push_back({child->transform().anchoredPosition.x, sprite ? sprite->path() : "none",
+                             child->find("value")->getComponent<engine::ui::Text>()->text()});
+        }
+        EXPECT_EQ(shown, c.shown);
+        ModuleManager::CLoseModule(kCheckIn);
+        advance(0.2);
+    }
 }
 
 TEST_F(DailyCheckInTest, TheCloseButtonShowsSixSecondsAfterItsOwnWindowWasBuilt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,23 @@ class RankTest : public ScreenFixture {
             if (child->name() == "reward_item" && child->activeSelf()) out.push_back(child.get());
         return out;
     }
+    // What a row shows, depth first: the texts that are not empty and the pictures, leaving
+    // out the pictures that every row has (its panel and the coin before the score).
+    static std::vector<std::string> shownOn(engine::GameObject* row) {
+        std::vector<std::string> out;
+        std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* o) {
+            if (!o->activeSelf()) return;
+            if (auto text = o->getComponent<engine::ui::Text>(); text && !text->text().empty())
+                out.push_back(text->text());
+            if (auto image = o->getComponent<engine::ui::Image>(); image && image->sprite()) {
+                const std::string path = image->sprite()->path();
+                if (path != "Image/rank/row" && o->name() != "coin") out.push_back(path);
+            }
+            for (const auto& child : o->children()) walk(child.get());
+        };
+        walk(row);
+        return out;
+    }
     static std::string sprite(engine::GameObject* o) {
         auto image = o->getComponent<engine::ui::Image>();
         return image->sprite() ? image->sprite()->path() : "none";
@@ -76,13 +94,9 @@ TEST_F(RankTest, FiveRowsDropIntoOneColumn) {
         // The stand-in ranks by gold, ties by id: everyone has the new player's 10000.
         EXPECT_EQ(textOf(row, "name"), "玩家" + std::to_string(i + 1));
         EXPECT_EQ(textOf(row, "score_val"), "10000");
-        EXPECT_EQ(row->find("medal")->activeSelf(), i < 3);
-        EXPECT_EQ(row->find("place")->activeSelf(), i >= 3);
     }
-    EXPECT_EQ(textOf(view->rows()[3], "place"), "4");
     // The row template stays as its template has it: hidden, in its place.
     EXPECT_FALSE(view->base_row->activeSelf());
-    EXPECT_FALSE(find(kRank, "bg/empty")->activeSelf());
 }
 
 TEST_F(RankTest, EachPlacesRewardsShowAsIconsFromTheTemplatesPlace) {
@@ -136,23 +150,42 @@ TEST_F(RankTest, EachPlacesRewardsShowAsIconsFromTheTemplatesPlace) {
     EXPECT_EQ(textOf(one.get(), "score_val"), "0");
 }
 
-TEST_F(RankTest, RowsAreListedInTheOrderTheyArrived) {
+TEST_F(RankTest, RowsShowWhatArrivedInTheOrderTheyArrived) {
     ASSERT_TRUE(login());
     auto view = openRank();
     RankModel::getInstance().ranks.clear();
-    for (int index : {3, 1, 2})
+    struct Row {
+        int index;
+        const char* name;
+        int score;
+        const char* rewards;
+        std::vector<std::string> shown;  // every text and picture the row shows, in order
+    };
+    // The places are the server's: nothing on a row tells the place, the first rows get no
+    // medal, and the fourth row no place number.
+    const Row rows[] = {
+        {3, "p3", 30, "gold:7", {"p3", "30", "Image/rewarditem/coin", "7"}},
+        {1,
+         "p1",
+         90,
+         "spins:2;power:1",
+         {"p1", "90", "Image/rewarditem/spin", "2", "Image/rewarditem/power", "1"}},
+        {4, "p4", 0, "", {"p4", "0"}},
+        {2, "p2", 50, "gold:5", {"p2", "50", "Image/rewarditem/coin", "5"}},
+    };
+    for (const Row& r : rows)
         ModelEventManager::DispatchEvent(
             "DATA_RANK",
-            {{"rank_index", index}, {"user_name", "p" + std::to_string(index)}, {"score", 10 * index}});
+            {{"rank_index", r.index}, {"user_name", r.name}, {"score", r.score}, {"reward_item", r.rewards}});
     view->updateRankView();
-    ASSERT_EQ(view->rows().size(), 3u);
-    EXPECT_EQ(textOf(view->rows()[0], "name"), "p3");
-    EXPECT_EQ(textOf(view->rows()[1], "name"), "p1");
-    EXPECT_EQ(textOf(view->rows()[2], "name"), "p2");
-    EXPECT_EQ(textOf(view->rows()[0], "score_val"), "30");
+    ASSERT_EQ(view->rows().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(shownOn(view->rows()[i]), rows[i].shown);
+    }
 }
 
-TEST_F(RankTest, NoRowsLeaveAnEmptyListThatSaysSo) {
+TEST_F(RankTest, NoRowsLeaveAnEmptyList) {
     ASSERT_TRUE(login());
     auto view = openRank();
     RankModel::getInstance().ranks.clear();
@@ -160,7 +193,6 @@ TEST_F(RankTest, NoRowsLeaveAnEmptyListThatSaysSo) {
     EXPECT_TRUE(view->rows().empty());
     // No cells: the content is the extra gaps less one row gap.
     EXPECT_FLOAT_EQ(content()->rectHeight(), -10);
-    EXPECT_TRUE(find(kRank, "bg/empty")->activeSelf());
 }
 
 TEST_F(RankTest, EveryOpeningAsksAgainAndALateReplyReachesNoWindow) {

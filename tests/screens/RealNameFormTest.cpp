@@ -117,6 +117,7 @@ TEST_F(RealNameFormTest, AnEmptyFieldGivesTheToastAndSendsNothing) {
         form->id_number->setText("");
         if (!c.nameText.empty()) type("bg/name_input", c.nameText);
         if (!c.idText.empty()) type("bg/id_input", c.idText);
+        ASSERT_TRUE(finish());  // a heartbeat sent as the last case's toast faded
         const size_t requests = apiRequestsSeen();
         submit();
         EXPECT_EQ(toastText(), "输入有误");

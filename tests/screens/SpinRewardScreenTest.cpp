@@ -109,16 +109,23 @@ TEST_F(SpinRewardScreen, AReplyAfterTheOfferClosedTellsTheMainWindowAndClosesThe
 TEST_F(SpinRewardScreen, TheAdRewardWindowShowsThePanelAskedFor) {
     struct Case {
         const char* param;
-        bool normal;
-        bool gift;
+        bool normalBefore, giftBefore;  // set on the panels before the choice
+        bool normal, gift;
     };
-    for (const Case& c : {Case{"1", true, false}, Case{"2", false, true}, Case{"3", false, false},
-                          Case{"gift", false, false}, Case{"", false, false}}) {
-        SCOPED_TRACE(c.param);
+    // Each panel is turned on before the choice that must leave it alone, so that a choice
+    // which also hid the other panel is caught.
+    for (const Case& c : {Case{"1", false, false, true, false}, Case{"1", false, true, true, true},
+                          Case{"2", false, false, false, true}, Case{"2", true, false, true, true},
+                          Case{"3", true, true, true, true}, Case{"3", false, false, false, false},
+                          Case{"gift", true, false, true, false}, Case{"", false, true, false, true}}) {
+        SCOPED_TRACE(std::string(c.param) + (c.normalBefore ? " normal on" : "") +
+                     (c.giftBefore ? " gift on" : ""));
         auto reward = open<SlotAdRewardView>(kAdReward);
         ASSERT_TRUE(reward);
         EXPECT_FALSE(reward->adtype_normal->activeSelf()) << "the template starts with neither";
         EXPECT_FALSE(reward->adtype_gift->activeSelf());
+        reward->adtype_normal->setActive(c.normalBefore);
+        reward->adtype_gift->setActive(c.giftBefore);
         reward->show(c.param);
         EXPECT_EQ(reward->adtype_normal->activeSelf(), c.normal);
         EXPECT_EQ(reward->adtype_gift->activeSelf(), c.gift);

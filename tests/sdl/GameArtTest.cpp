@@ -14,7 +14,6 @@ TEST(GameArt, EverySpriteTheGameNamesIsThereAndNotBlank) {
     // The reward names of the stand-in's tables (the wheel's prizes among them).
     for (const char* r : {"coin", "gold", "spin", "spins", "power", "gold_s", "gold_m", "gold_l", "spins_s"})
         paths.push_back(std::string("Image/rewarditem/") + r);
-    for (int place = 1; place <= 3; ++place) paths.push_back("Image/rank/medal_" + std::to_string(place));
     const std::string letters = "abcde";
     for (int b = 1; b <= 5; ++b)
         for (int level = 1; level <= 6; ++level)

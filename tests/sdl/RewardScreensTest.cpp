@@ -165,9 +165,12 @@ TEST_F(RewardScreens, Rank) {
         return p.at(int(std::lround(c.x + dx * 1.44f)), int(std::lround(c.y + dy * 1.44f)));
     };
     engine::GameObject* first = view->rows()[0];
-    EXPECT_GT(share(p, first->find("medal"), gold), 0.1f);
     EXPECT_GT(share(p, first->find("coin"), gold), 0.2f);
-    EXPECT_LT(share(p, view->rows()[3]->find("medal"), gold), 0.01f);  // the fourth place has none
+    engine::GameObject* prize = nullptr;  // the first place's first reward, its gold as the coin
+    for (const auto& child : first->children())
+        if (!prize && child->name() == "reward_item" && child->activeSelf()) prize = child.get();
+    ASSERT_TRUE(prize);
+    EXPECT_GT(share(p, prize, gold), 0.2f);
     const Rgba row = centre(view->rows()[4], 50);
     EXPECT_GT(int(row.r), 230) << describe(row);  // the row's cream panel
 }

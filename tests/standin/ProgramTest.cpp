@@ -35,7 +35,7 @@ TEST_F(StandinProgramTest, PrintsItsPortServesAndStopsOnSigterm) {
     EXPECT_EQ(engine::Json::parse(r.text)["GameServer"], "http://127.0.0.1:" + std::to_string(port) + "/");
     EXPECT_EQ(standin.readLine(), "version \"tapcheck\" asked with body \"Field Value\"");
 
-    eng().reset();  // closes the client's idle connection, which the server would wait for
+    eng().reset();
     standin.signal(SIGTERM);
     EXPECT_EQ(standin.wait(), 0) << standin.errors();
 }
@@ -50,4 +50,20 @@ TEST(StandinProgramCommandLineTest, BadFlagsExitWith2AndAMessage) {
         EXPECT_NE(standin.errors().find("reelcity-standin: "), std::string::npos) << standin.errors();
         EXPECT_EQ(standin.output(), "");
     }
+}
+
+TEST(StandinProgramCommandLineTest, APortInUseExitsWith1AndTheReason) {
+    ChildProcess first(REELCITY_STANDIN_EXE, {"--port", "0"});
+    auto line = first.readLine();
+    ASSERT_TRUE(line) << first.errors();
+    const std::string port = line->substr(line->rfind(':') + 1);
+
+    ChildProcess second(REELCITY_STANDIN_EXE, {"--port", port});
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_EQ(second.errors(),
+              "reelcity-standin: cannot listen on 127.0.0.1:" + port + ": Address already in use\n");
+    EXPECT_EQ(second.output(), "");
+
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.wait(), 0) << first.errors();
 }
