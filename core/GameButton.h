@@ -1,9 +1,11 @@
 #pragma once
 // The clickable control of every window. A click raises, on the global event bus, the
-// event its template names with its parameter text as value; a grey button raises its grey
-// event instead. The button also plays its press sound, shrinks (or grows) while pressed,
-// can be one item of a radio group, can report a long tap, and honours the process-wide
-// guide list that can restrict which buttons may be clicked.
+// event its template names with its parameter text as value, between
+// "all_game_button_event_before" and "all_game_button_event_after" (both with the event's
+// name as value); a grey button raises its grey event instead. The button also plays its
+// press sound, shrinks (or grows) while pressed, can be one item of a radio group, can
+// report a long tap, and honours the process-wide guide list that can restrict which
+// buttons may be clicked.
 //
 // It answers the pointer routing's click, down, up and exit. A release over the button
 // after a press on it is a click; there is no guard against repeated clicks.

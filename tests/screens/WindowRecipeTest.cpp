@@ -1,7 +1,10 @@
-// A window written the way docs/architecture.md ("Writing a window") shows it, end to end
+// A window written the way docs/architecture.md ("Adding things") lists it, end to end
 // against the stand-in: a view and a controller, a template, a row in the window table, a
-// button's listener, a request with its completion, a tween, and a subscription. If this
-// stops compiling or passing, the recipe in the docs is wrong too.
+// button's listener, a request with its completion, a tween, and a subscription. What keeps
+// it safe: every callback names its owner (`this` in a window), a listener is a member
+// Subscription or goes through the view's AddEventListener, and the view is reached as its
+// class (window<SpinView>(), GetController<SpinController>). If this stops compiling or
+// passing, the recipe is wrong.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,5 +1,8 @@
 #pragma once
 // A test fixture with a fresh engine scene, a manual clock and a log capture.
+// SetUp and TearDown reset the engine, which also empties both buses, starts every model over
+// and puts the request context back, so each test starts as a fresh process does and the
+// tests run in any order.
 #include <gtest/gtest.h>
 
 #include <chrono>
