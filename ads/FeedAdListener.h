@@ -21,7 +21,8 @@ class CSJFunctionScript::FeedAdListener : public engine::ads::FeedLoadListener,
     void OnError(int code, const std::string& message) override;
     void OnFeedAdLoad(const std::vector<engine::ads::RawAd>& raw,
                       const std::vector<std::shared_ptr<engine::ads::FeedAd>>& ads) override;
-    // Not part of the SDK's interface; nothing calls it.
+    // Not part of the SDK's interface.
+    // Kept: nothing calls it; the feed listener's interface names it.
     void OnWaterfallRitFillFail(const std::string& fillFailMessageInfo);
 
     // Only logged.

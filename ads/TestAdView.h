@@ -14,7 +14,7 @@ class TestAdView : public BaseView {
     TestAdView();
 
     void Init() override;
-    // Never called.
+    // Kept: nothing calls it; the test ad window's interface names it.
     void initView() {}
     // `payload`: the button's parameter text, a decimal 32-bit integer (blanks around it
     // and a leading sign allowed). Anything else is ignored.

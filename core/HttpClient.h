@@ -40,7 +40,8 @@ class HttpClient : public MainBaseClass<HttpClient> {
     // Turns a finished request into the one call of `cb`.
     void decodeResult(const engine::HttpResponse& outResponse, const HttpCallback& cb,
                       const std::string& url);
-    // Logs a reply body at error level. Nothing calls it.
+    // Logs a reply body at error level.
+    // Kept: nothing calls it; the HTTP client's interface names it.
     void OnRequestFinished(const engine::HttpResponse& outResponse);
 
     const Limits& limits() const { return limits_; }

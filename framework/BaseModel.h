@@ -81,7 +81,7 @@ class BaseModel : public IBaseModel {
     virtual void updateCommandDataOnAfter() {}
     virtual void updateCommandDataOnBefore() {}
     void updateCommandData(const engine::Json&) override {}
-    // Kept for models that want it; nothing calls it.
+    // Kept: nothing calls it; models may override the name.
     void updateData(const std::string& /*common_key*/, const engine::Json& /*data*/) {}
 
     // Sends the request `key` ("Module/action") with the fields of `datas`, to which the

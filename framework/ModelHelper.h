@@ -34,9 +34,11 @@ class ModelHelper {
     std::string baseUrl;
     // Runs before every request is built.
     std::function<void()> _sendBeforeAction;
-    // Runs with the request key once a request is built, when set (nothing sets it).
+    // Runs with the request key once a request is built, when set.
+    // Kept: nothing sets it; the request builder still calls it when set.
     std::function<void(const std::string& key)> _sendAfterAction;
-    // Filled by addModalWhiteList; nothing reads it.
+    // Filled by addModalWhiteList.
+    // Kept: nothing reads it; addModalWhiteList names its keys.
     std::map<std::string, bool> modalWhiteList;
     // Runs first when a reply carries an "error_msg" row.
     ErrorRowHook _CheckErrorBreakFunc;
@@ -54,7 +56,8 @@ class ModelHelper {
     void setExtHash(const std::string& key_name, const std::optional<std::string>& val);
     void setExtHash(const std::string& key_name, const char* val) { setExtHash(key_name, std::string(val)); }
 
-    // The signing key is not handed out: this gives a mask. Nothing calls it.
+    // The signing key is not handed out: this gives a mask.
+    // Kept: nothing calls it; the request context's interface names it.
     std::string getSecretKey() const;
 
     // One of the game's data models as initModeListen makes it: its class, the data key it
@@ -67,7 +70,7 @@ class ModelHelper {
     // made. Models already made are left as they are.
     void initModeListen();
     // Empties the value objects of SlotResultModel and UserSlotModel (the root's hook).
-    // Nothing calls it.
+    // Kept: nothing calls it; the root still wires its hook.
     void clearData();
 
     // Runs the network-failure hook when set.
@@ -79,7 +82,8 @@ class ModelHelper {
     // handling stops.
     bool CheckErrorBreak(const std::string& command_key, const engine::Json& rowData);
 
-    // Marks "Service/update", "index/user/login" and "user/login". Nothing calls it.
+    // Marks "Service/update", "index/user/login" and "user/login".
+    // Kept: nothing calls it; the request context's interface names it.
     void addModalWhiteList();
 
   private:

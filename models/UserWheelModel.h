@@ -14,6 +14,7 @@ class UserWheelModel : public BaseModel<UserWheelModel> {
 
     void updateCommandData(const engine::Json& obj) override;
 
-    // "Advideo/wheel_reward". Nothing calls it: the wheel's turn is for show.
+    // "Advideo/wheel_reward".
+    // Kept: nothing calls it (the wheel's turn is for show); the server answers it.
     void API_wheel(engine::Owner owner, std::function<void()> cb);
 };

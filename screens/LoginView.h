@@ -29,7 +29,8 @@ class LoginView : public BaseView {
     engine::Ref<engine::GameObject> background;
     engine::Ref<GameButton> btn_login;
     engine::Ref<engine::ui::Image> agree_image;
-    // Written only by continueLogin; nothing reads them.
+    // Written only by continueLogin.
+    // Kept: nothing reads them; the login window's fields name them.
     std::string device_id;
     std::string device_type;
     std::string android_device_info;
@@ -37,7 +38,8 @@ class LoginView : public BaseView {
     void Init() override;
     void initEvent();
     void initView();
-    // Names the device type after the platform; nothing calls it.
+    // Names the device type after the platform.
+    // Kept: nothing calls it; the login window's interface names it.
     void continueLogin();
     void clearModel() {}
 

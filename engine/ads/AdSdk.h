@@ -63,7 +63,8 @@ class AdSdk {
     void showFullScreenVideoAd(std::shared_ptr<FullScreenVideoInteractionListener> listener,
                                const SceneInfo& scene);
 
-    // The source a splash falls back on; kept, not used by the stand-in.
+    // The source a splash falls back on.
+    // Kept: the stand-in never falls back; the ad service sets it as the real SDK needs.
     void setSplashFallback(int networkCode, const std::string& appId, const std::string& placementId);
     // `timeout` in seconds: a splash scripted to time out reports it then.
     void loadSplashAd(const AdUnit& unit, std::shared_ptr<SplashLoadListener> listener, int timeout);
