@@ -1,5 +1,6 @@
 #include "core/AutoDestoryComponent.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 
 void AutoDestoryComponent::fixedUpdate() {
@@ -16,4 +17,10 @@ void AutoDestoryComponent::fixedUpdate() {
         return;
     }
     destory_time -= float(engine::Engine::kFixedStep);
+}
+
+void AutoDestoryComponent::registerType(engine::ComponentRegistry& registry) {
+    registry.add<AutoDestoryComponent>("AutoDestoryComponent")
+        .field("destory_time", &AutoDestoryComponent::destory_time)
+        .field("isJustEnable", &AutoDestoryComponent::isJustEnable);
 }

@@ -7,6 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Owner.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 class AutoDestoryComponent : public engine::Component {
   public:
     float destory_time = 5;  // seconds left; set right after adding the component
@@ -21,4 +25,6 @@ class AutoDestoryComponent : public engine::Component {
     void awake() override { isDestory = false; }
     void fixedUpdate() override;
     std::string typeName() const override { return "AutoDestoryComponent"; }
+    // Registers the type with its template fields.
+    static void registerType(engine::ComponentRegistry& registry);
 };

@@ -1,6 +1,7 @@
 #include "core/AutoUIResizeComponent.h"
 
 #include "core/GameConfig.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -30,4 +31,9 @@ void AutoUIResizeComponent::awake() {
     } else {
         setSize(o, {screenWidth / _hightRate, GameConfig::BASE_HEIGHT});
     }
+}
+
+void AutoUIResizeComponent::registerType(engine::ComponentRegistry& registry) {
+    registry.add<AutoUIResizeComponent>("AutoUIResizeComponent")
+        .field("isFromAllScale", &AutoUIResizeComponent::isFromAllScale);
 }

@@ -6,6 +6,10 @@
 
 #include "engine/GameObject.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 class AutoUIResizeComponent : public engine::Component {
   public:
     float _hightRate = 0;
@@ -14,4 +18,6 @@ class AutoUIResizeComponent : public engine::Component {
 
     void awake() override;
     std::string typeName() const override { return "AutoUIResizeComponent"; }
+    // Registers the type with its template fields.
+    static void registerType(engine::ComponentRegistry& registry);
 };

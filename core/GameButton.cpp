@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameEventManager.h"
 #include "core/UIGray.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -156,4 +157,26 @@ void GameButton::playPressSound() {
     } catch (const std::exception& e) {
         engine::log::error(std::string("audio error: ") + e.what());
     }
+}
+
+void GameButton::registerType(engine::ComponentRegistry& registry) {
+    registry.add<GameButton>("GameButton")
+        .field("isItemsButton", &GameButton::isItemsButton)
+        .field("game_event", &GameButton::game_event)
+        .field("game_event_param", &GameButton::game_event_param)
+        .field("just_down_event", &GameButton::just_down_event)
+        .field("just_up_event", &GameButton::just_up_event)
+        .field("isTouchScale", &GameButton::isTouchScale)
+        .field("isReverseScale", &GameButton::isReverseScale)
+        .field("isSupportLongTap", &GameButton::isSupportLongTap)
+        .field("_isSelect", &GameButton::_isSelect)
+        .field("unSelectButton", &GameButton::unSelectButton)
+        .field("selectedButton", &GameButton::selectedButton)
+        .field("passGuide", &GameButton::passGuide)
+        .field("gray_btn_event", &GameButton::gray_btn_event)
+        .field("audio_name", &GameButton::audio_name)
+        .field("long_tap_event", &GameButton::long_tap_event)
+        .field("long_tap_second", &GameButton::long_tap_second)
+        .field("effect", &GameButton::effect)
+        .field("isDownToSelect", &GameButton::isDownToSelect);
 }

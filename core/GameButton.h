@@ -23,6 +23,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 class GameButton : public engine::Component,
                    public engine::ui::PointerClickHandler,
                    public engine::ui::PointerDownHandler,
@@ -79,6 +83,8 @@ class GameButton : public engine::Component,
     void awake() override;
     void fixedUpdate() override;
     std::string typeName() const override { return "GameButton"; }
+    // Registers the type with its template fields.
+    static void registerType(engine::ComponentRegistry& registry);
 
   private:
     void playPressSound();

@@ -1,10 +1,20 @@
 #include "core/GameEnv.h"
 
-#include "ads/CSJFunctionScript.h"
 #include "core/GameConfig.h"
 #include "core/GameEventManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+
+namespace {
+std::function<void(engine::Vec2)>& screenSizeHook() {
+    static auto* hook = [] {
+        auto* made = new std::function<void(engine::Vec2)>();  // kept until the process ends
+        engine::Engine::instance().onReset([made] { *made = nullptr; });
+        return made;
+    }();
+    return *hook;
+}
+}  // namespace
 
 bool GameEnv::isAndroid() {
     return instance && instance->platform_type == "android";
@@ -25,9 +35,13 @@ void GameEnv::awake() {
     platform_type = "android";
     screenWidth = engine::Engine::instance().screenWidth();
     screenHeight = engine::Engine::instance().screenHeight();
-    // Ads are sized from this, so it is set before any ad can be asked for.
-    CSJFunctionScript::screenSize = {float(screenWidth), float(screenHeight)};
+    // Ads are sized from this, so it is handed on before any ad can be asked for.
+    if (auto& hook = screenSizeHook()) hook({float(screenWidth), float(screenHeight)});
     engine::log::info("GameEnv 初始化完毕");
+}
+
+void GameEnv::onScreenSize(std::function<void(engine::Vec2)> hook) {
+    screenSizeHook() = std::move(hook);
 }
 
 void GameEnv::fixedUpdate() {

@@ -3,6 +3,7 @@
 // and raises "GAME_FixedUpdate" (no value) on the global bus once per fixed engine step, the
 // game's only periodic event.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,10 @@ class GameEnv : public engine::Component {
     // The design frame under the width-following rule: BASE_WIDTH wide, as tall as the
     // screen's aspect makes it; the design frame itself before the screen is known.
     engine::Vec2 getScreenSize() const;
+
+    // What waking hands the screen size (pixels) to: the composition root sets it to size the
+    // ads from. None in a fresh process; Engine::reset() takes it away again.
+    static void onScreenSize(std::function<void(engine::Vec2)> hook);
 
     // How many times this object has raised "GAME_FixedUpdate".
     uint64_t fixedUpdateCount() const { return fixedUpdateCount_; }

@@ -1,5 +1,7 @@
 #include "core/GameObjctProperty.h"
 
+#include "engine/ComponentRegistry.h"
+
 std::string GameObjctProperty::getParam(const std::string& name) const {
     auto it = propertyDic.find(name);
     return it == propertyDic.end() ? std::string() : it->second;
@@ -16,4 +18,24 @@ void GameObjctProperty::setEventListen(const std::string& event_str, engine::Own
                                                                auto it = eventDic.find(event_str);
                                                                if (it != eventDic.end()) it->second(value);
                                                            }}));
+}
+
+void GameObjctProperty::registerType(engine::ComponentRegistry& registry) {
+    registry.add<GameObjctProperty>("GameObjctProperty")
+        .setter("propertyDic", [](engine::Component& c, const engine::Json& v, const engine::FieldContext&,
+                                  std::string& error) {
+            if (!v.is_object()) {
+                error = "expected an object of texts";
+                return false;
+            }
+            for (auto& [k, val] : v.items()) {
+                if (!val.is_string()) {
+                    error = "expected an object of texts";
+                    return false;
+                }
+            }
+            for (auto& [k, val] : v.items())
+                static_cast<GameObjctProperty&>(c).setParam(k, val.get<std::string>());
+            return true;
+        });
 }

@@ -12,6 +12,10 @@
 #include "engine/GameObject.h"
 #include "engine/Owner.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 class GameObjctProperty : public engine::Component {
   public:
     std::map<std::string, std::string> propertyDic;
@@ -31,6 +35,8 @@ class GameObjctProperty : public engine::Component {
 
     void onDestroy() override { forwarders_->clear(); }
     std::string typeName() const override { return "GameObjctProperty"; }
+    // Registers the type with its template fields.
+    static void registerType(engine::ComponentRegistry& registry);
 
   private:
     // Taken off the bus when this component goes, woken or not; a copy subscribes anew.

@@ -1,5 +1,7 @@
 #include "core/GameRotateComponent.h"
 
+#include "engine/ComponentRegistry.h"
+
 void GameRotateComponent::awake() {
     if (is_reverse) speed_fix = -speed_fix;
 }
@@ -21,4 +23,15 @@ void GameRotateComponent::fixedUpdate() {
         euler = {0, curr_angle, 0};
     else if (type == "z")
         euler = {0, 0, curr_angle};
+}
+
+void GameRotateComponent::registerType(engine::ComponentRegistry& registry) {
+    registry.add<GameRotateComponent>("GameRotateComponent")
+        .field("is_reverse", &GameRotateComponent::is_reverse)
+        .field("curr_angle", &GameRotateComponent::curr_angle)
+        .field("speed_fix", &GameRotateComponent::speed_fix)
+        .field("type", &GameRotateComponent::type)
+        .field("isAutoBack", &GameRotateComponent::isAutoBack)
+        .field("back_angle", &GameRotateComponent::back_angle)
+        .field("curr_is_tomax", &GameRotateComponent::curr_is_tomax);
 }

@@ -5,6 +5,10 @@
 
 #include "engine/GameObject.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 class GameRotateComponent : public engine::Component {
   public:
     bool is_reverse = false;
@@ -18,4 +22,6 @@ class GameRotateComponent : public engine::Component {
     void awake() override;
     void fixedUpdate() override;
     std::string typeName() const override { return "GameRotateComponent"; }
+    // Registers the type with its template fields.
+    static void registerType(engine::ComponentRegistry& registry);
 };

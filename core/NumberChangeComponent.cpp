@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/tween/Tween.h"
 
@@ -66,4 +67,10 @@ void NumberChangeComponent::UpdateText(int64_t inval, bool noAni, const std::str
     *seq = engine::tween::sequence(this);
     seq->append(counting).appendCallback([this, inval] { show(formatNumber(inval, NumberFormat)); });
     oldval = inval;
+}
+
+void NumberChangeComponent::registerType(engine::ComponentRegistry& registry) {
+    registry.add<NumberChangeComponent>("NumberChangeComponent")
+        .field("text", &NumberChangeComponent::text)
+        .field("NumberFormat", &NumberChangeComponent::NumberFormat);
 }

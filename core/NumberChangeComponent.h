@@ -9,6 +9,10 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 class NumberChangeComponent : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> text;  // the text on the same object when not set
@@ -29,6 +33,8 @@ class NumberChangeComponent : public engine::Component {
     static std::string formatNumber(int64_t value, const std::string& format);
 
     std::string typeName() const override { return "NumberChangeComponent"; }
+    // Registers the type with its template fields.
+    static void registerType(engine::ComponentRegistry& registry);
 
   private:
     void show(const std::string& s);

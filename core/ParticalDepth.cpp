@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -49,4 +50,11 @@ void ParticalDepth::updateLayerIndex(int layerIndex) {
     }
     for (auto& t : self->getComponentsInChildren<engine::TrailRenderer>(false)) t->clear();
     for (auto& p : self->getComponentsInChildren<engine::ParticleSystem>(false)) p->clear();
+}
+
+void ParticalDepth::registerType(engine::ComponentRegistry& registry) {
+    registry.add<ParticalDepth>("ParticalDepth")
+        .field("isCanvas", &ParticalDepth::isCanvas)
+        .field("isPartical", &ParticalDepth::isPartical)
+        .field("isOnTheCanvas", &ParticalDepth::isOnTheCanvas);
 }

@@ -6,6 +6,10 @@
 
 #include "engine/GameObject.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 class ParticalDepth : public engine::Component {
   public:
     bool isCanvas = false;
@@ -17,4 +21,6 @@ class ParticalDepth : public engine::Component {
 
     void start() override { updateLayerIndex(-1); }
     std::string typeName() const override { return "ParticalDepth"; }
+    // Registers the type with its template fields.
+    static void registerType(engine::ComponentRegistry& registry);
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ComponentRegistry.h"
+
 using engine::Color32;
 
 void TextGradient::modifyMesh(engine::ui::VertexList& vh) {
@@ -22,4 +24,10 @@ void TextGradient::modifyMesh(engine::ui::VertexList& vh) {
         float t = height > 0 ? (v.position.y - minY) / height : 1.f;
         v.color = engine::ui::lerpColor32(bottom, top, t);
     }
+}
+
+void TextGradient::registerType(engine::ComponentRegistry& registry) {
+    registry.add<TextGradient>("TextGradient")
+        .field("topColor", &TextGradient::topColor)
+        .field("bottomColor", &TextGradient::bottomColor);
 }

@@ -6,6 +6,10 @@
 #include "engine/Math.h"
 #include "engine/ui/MeshEffect.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 class TextGradient : public engine::ui::MeshEffect {
   public:
     engine::Color32 topColor{255, 255, 255, 255};
@@ -13,4 +17,6 @@ class TextGradient : public engine::ui::MeshEffect {
 
     void modifyMesh(engine::ui::VertexList& vh) override;
     std::string typeName() const override { return "TextGradient"; }
+    // Registers the type with its template fields.
+    static void registerType(engine::ComponentRegistry& registry);
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/GameEventManager.h"
+#include "engine/ComponentRegistry.h"
 
 using engine::gesture::Event;
 using engine::gesture::Gesture;
@@ -77,4 +78,8 @@ void ViewGestura::On_DragEnd(const Gesture& gesture) {
 }
 void ViewGestura::On_SimpleTap(const Gesture&) {
     GameEventManager::DispatchEvent("On_SimpleTap");
+}
+
+void ViewGestura::registerType(engine::ComponentRegistry& registry) {
+    registry.add<ViewGestura>("ViewGestura").field("enablePickOverUI", &ViewGestura::enablePickOverUI);
 }

@@ -11,11 +11,17 @@
 
 #include "engine/gesture/QuickGesture.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 class ViewGestura : public engine::gesture::QuickGesture {
   public:
     void onEnable() override;
     void onDisable() override;
     std::string typeName() const override { return "ViewGestura"; }
+    // Registers the type with its template fields.
+    static void registerType(engine::ComponentRegistry& registry);
 
   private:
     static const std::array<

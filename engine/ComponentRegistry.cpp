@@ -187,6 +187,10 @@ std::optional<GameObject*> decodeObject(const Json& v, const FieldContext& ctx, 
     return o;
 }
 
+void logUnknownName(const char* what, const std::string& name) {
+    log::error(std::string("unknown ") + what + " " + name);
+}
+
 }  // namespace detail
 
 ComponentRegistry& ComponentRegistry::instance() {

@@ -4,7 +4,8 @@
 // Each type registers a factory and its fields; a field is a member (decoded by its C++
 // type) or a setter taking a decoded value. Every type also has the field "enabled".
 // The engine registers its own types (Canvas, RaycastReceiver, RectMask, Image, Text,
-// ParticleSystem, TrailRenderer); the game registers its components at start.
+// ParticleSystem, TrailRenderer); the game registers its components at start. A type's
+// fields are listed beside the type, in a static registerType(ComponentRegistry&).
 //
 // Fields are meant to be set while the object is still inactive, after every object and
 // component of the template exists (so references resolve) and before the object wakes,
@@ -15,6 +16,7 @@
 // in 0-255 or "#RRGGBB(AA)"; a reference to an object or to a component on it as the
 // object's path in the template (null for none). Bad values are logged and skipped.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -24,6 +26,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -50,7 +53,20 @@ std::optional<Color32> decodeColor32(const Json& v, std::string& error);
 // The object a path value names; nullopt with an error when it cannot be found. A JSON null
 // gives a null object.
 std::optional<GameObject*> decodeObject(const Json& v, const FieldContext& ctx, std::string& error);
+// Logs "unknown <what> <name>".
+void logUnknownName(const char* what, const std::string& name);
 }  // namespace detail
+
+// The value a table gives for a field's name (an enum named in a template); logs and gives
+// nothing for a name that is not in it.
+template <class E, size_t N>
+std::optional<E> namedValue(const std::array<std::pair<const char*, E>, N>& table, const std::string& name,
+                            const char* what) {
+    for (auto& [n, e] : table)
+        if (name == n) return e;
+    detail::logUnknownName(what, name);
+    return std::nullopt;
+}
 
 template <class V, class = void>
 struct FieldCodec;
@@ -209,7 +225,8 @@ class ComponentRegistry {
     std::map<std::type_index, std::string> names_;
 };
 
-// Registers the engine's own component types; run by the registry when it is made.
+// Registers the engine's own component types (each lists its fields in its own file,
+// registerType); run by the registry when it is made.
 void registerEngineComponents(ComponentRegistry& registry);
 
 }  // namespace engine

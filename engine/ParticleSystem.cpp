@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 
 namespace engine {
@@ -51,6 +52,17 @@ void ParticleSystem::step(float dt) {
         emitCarry_ -= 1;
         if (int(ages_.size()) < maxParticles) ages_.push_back(0);
     }
+}
+
+void ParticleSystem::registerType(ComponentRegistry& r) {
+    r.add<ParticleSystem>("ParticleSystem")
+        .field("sortingOrder", &ParticleSystem::sortingOrder)
+        .field("duration", &ParticleSystem::duration)
+        .field("looping", &ParticleSystem::looping)
+        .field("playOnAwake", &ParticleSystem::playOnAwake)
+        .field("startLifetime", &ParticleSystem::startLifetime)
+        .field("emissionRate", &ParticleSystem::emissionRate)
+        .field("maxParticles", &ParticleSystem::maxParticles);
 }
 
 }  // namespace engine

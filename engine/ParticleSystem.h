@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 class ParticleSystem : public Renderer {
   public:
     float duration = 5;  // seconds of one emission cycle
@@ -33,6 +35,8 @@ class ParticleSystem : public Renderer {
     void awake() override;
     void update() override;
     std::string typeName() const override { return "ParticleSystem"; }
+    // Registers the type with its template fields.
+    static void registerType(ComponentRegistry& registry);
 
   private:
     void step(float dt);

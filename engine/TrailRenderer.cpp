@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/ui/ScreenSpace.h"
 
@@ -21,6 +22,13 @@ void TrailRenderer::update() {
         if (std::sqrt(d.x * d.x + d.y * d.y) < minVertexDistance) return;
     }
     points_.push_back({at, now});
+}
+
+void TrailRenderer::registerType(ComponentRegistry& r) {
+    r.add<TrailRenderer>("TrailRenderer")
+        .field("sortingOrder", &TrailRenderer::sortingOrder)
+        .field("time", &TrailRenderer::time)
+        .field("minVertexDistance", &TrailRenderer::minVertexDistance);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 class TrailRenderer : public Renderer {
   public:
     float time = 5;  // seconds a point stays
@@ -26,6 +28,8 @@ class TrailRenderer : public Renderer {
 
     void update() override;
     std::string typeName() const override { return "TrailRenderer"; }
+    // Registers the type with its template fields.
+    static void registerType(ComponentRegistry& registry);
 
   private:
     std::vector<Point> points_;

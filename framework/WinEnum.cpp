@@ -2,62 +2,11 @@
 
 std::string winEnumName(WinEnum id) {
     switch (id) {
-        case WinEnum::Game_Main_View:
-            return "Game_Main_View";
-        case WinEnum::SLOT_CITY_VIEW:
-            return "SLOT_CITY_VIEW";
-        case WinEnum::Game_Rank_View:
-            return "Game_Rank_View";
-        case WinEnum::Game_Shop_View:
-            return "Game_Shop_View";
-        case WinEnum::Game_Task_View:
-            return "Game_Task_View";
-        case WinEnum::Game_Wheel_View:
-            return "Game_Wheel_View";
-        case WinEnum::Game_Login_View:
-            return "Game_Login_View";
-        case WinEnum::SHOP_VIEW:
-            return "SHOP_VIEW";
-        case WinEnum::Game_Top_View:
-            return "Game_Top_View";
-        case WinEnum::Game_Reconvert_spin_View:
-            return "Game_Reconvert_spin_View";
-        case WinEnum::GAME_AD_REWARD_VIEW:
-            return "GAME_AD_REWARD_VIEW";
-        case WinEnum::SLOT_CITY_MAPS_VIEW:
-            return "SLOT_CITY_MAPS_VIEW";
-        case WinEnum::SLOT_RED_POWER_VIEW:
-            return "SLOT_RED_POWER_VIEW";
-        case WinEnum::Game_Public_Prompt_View:
-            return "Game_Public_Prompt_View";
-        case WinEnum::Game_Public_HttpModal_view:
-            return "Game_Public_HttpModal_view";
-        case WinEnum::Game_Public_ConfirmWindow_View:
-            return "Game_Public_ConfirmWindow_View";
-        case WinEnum::Game_Public_AlertView:
-            return "Game_Public_AlertView";
-        case WinEnum::Game_Public_XYView:
-            return "Game_Public_XYView";
-        case WinEnum::GAME_USER_INFO:
-            return "GAME_USER_INFO";
-        case WinEnum::GAME_USER_ID_CHECKIN:
-            return "GAME_USER_ID_CHECKIN";
-        case WinEnum::Game_Ad_Test_View:
-            return "Game_Ad_Test_View";
-        case WinEnum::Game_Share_View:
-            return "Game_Share_View";
-        case WinEnum::GAME_RED_REWARD:
-            return "GAME_RED_REWARD";
-        case WinEnum::GAME_RED_REWARD_RECORD:
-            return "GAME_RED_REWARD_RECORD";
-        case WinEnum::GAME_ENEMY_VIEW:
-            return "GAME_ENEMY_VIEW";
-        case WinEnum::GAME_GUIDE_VIEW:
-            return "GAME_GUIDE_VIEW";
-        case WinEnum::DailyCheckInView:
-            return "DailyCheckInView";
-        case WinEnum::Game_TestView:
-            return "Game_TestView";
+#define REELCITY_WINDOW_ID_CASE(name, value) \
+    case WinEnum::name:                      \
+        return #name;
+        REELCITY_WINDOW_IDS(REELCITY_WINDOW_ID_CASE)
+#undef REELCITY_WINDOW_ID_CASE
     }
     return std::to_string(static_cast<int32_t>(id));
 }

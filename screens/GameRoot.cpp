@@ -1,8 +1,10 @@
 #include "screens/GameRoot.h"
 
+#include "ads/CSJFunctionScript.h"
 #include "ads/TestAdController.h"
 #include "ads/TestAdView.h"
 #include "core/Bootstrap.h"
+#include "core/GameEnv.h"
 #include "framework/ScreenView_Main.h"
 #include "models/GameSysModel.h"
 #include "models/RankModel.h"
@@ -167,4 +169,6 @@ void GameRoot::install() {
         UserSlotModel::getInstance().clear();
     };
     GameWiring::install(std::move(wiring));
+    // The environment hands the ad service the screen size when it wakes.
+    GameEnv::onScreenSize([](engine::Vec2 size) { CSJFunctionScript::screenSize = size; });
 }

@@ -7,7 +7,8 @@
 //   the views that have no controller;
 // - the model order: the 23 data models in the order the main screen makes them;
 // - the game's start: what the launcher starts once the version check is done;
-// - the hooks by which the framework reaches a model (framework/GameWiring.h).
+// - the hooks by which the framework reaches a model (framework/GameWiring.h);
+// - the hook by which the environment's screen size reaches the ad service.
 //
 // install() hands the tables and hooks to the framework; the start scene calls it before
 // anything is registered (tests that register windows or models call it too).
@@ -26,6 +27,7 @@ class GameRoot {
     static const std::vector<ModelRow>& models();
     // The two start objects and the game's screens.
     static engine::GameTypes gameTypes();
-    // Installs windows(), models() and the hooks as the framework's GameWiring.
+    // Installs windows(), models() and the hooks as the framework's GameWiring, and the
+    // environment's screen-size hook.
     static void install();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -59,6 +60,19 @@ void AudioSource::update() {
     } else {
         stop();
     }
+}
+
+void AudioSource::registerType(ComponentRegistry& r) {
+    r.add<AudioSource>("AudioSource")
+        .property<std::string>("clip",
+                               [](AudioSource& a, const std::string& path) {
+                                   if (path.empty()) return a.setClip(nullptr);
+                                   auto clip = AudioClip::load(path);
+                                   if (!clip) log::error("no audio clip " + path);
+                                   a.setClip(clip);
+                               })
+        .property<bool>("loop", [](AudioSource& a, const bool& b) { a.setLoop(b); })
+        .property<float>("volume", [](AudioSource& a, const float& v) { a.setVolume(v); });
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 class AudioSource : public Component {
   public:
     void setClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
@@ -33,6 +35,8 @@ class AudioSource : public Component {
     void onDisable() override { stop(); }
     void onDestroy() override { stop(); }
     std::string typeName() const override { return "AudioSource"; }
+    // Registers the type with its template fields.
+    static void registerType(ComponentRegistry& registry);
 
   private:
     void releaseVoice();

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/ComponentRegistry.h"
+
 namespace engine::ui {
 
 Canvas* Canvas::nearest(const GameObject* object) {
@@ -22,6 +24,12 @@ int Canvas::renderOrder() const {
     if (overrideSorting) return sortingOrder;
     Canvas* parent = parentCanvas();
     return parent ? parent->renderOrder() : sortingOrder;
+}
+
+void Canvas::registerType(ComponentRegistry& r) {
+    r.add<Canvas>("Canvas")
+        .field("sortingOrder", &Canvas::sortingOrder)
+        .field("overrideSorting", &Canvas::overrideSorting);
 }
 
 }  // namespace engine::ui

@@ -6,6 +6,10 @@
 
 #include "engine/GameObject.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace engine::ui {
 
 class Canvas : public Component {
@@ -24,6 +28,8 @@ class Canvas : public Component {
     static Canvas* nearest(const GameObject* object);
 
     std::string typeName() const override { return "Canvas"; }
+    // Registers the type with its template fields.
+    static void registerType(ComponentRegistry& registry);
 };
 
 }  // namespace engine::ui

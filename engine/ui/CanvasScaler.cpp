@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 
 namespace engine::ui {
@@ -26,6 +27,12 @@ void CanvasScaler::apply() {
     t.sizeDelta = {area.x / s, area.y / s};
     t.localScale = {s, s, 1};
     t.localEulerAngles = {0, 0, 0};
+}
+
+void CanvasScaler::registerType(ComponentRegistry& r) {
+    r.add<CanvasScaler>("CanvasScaler")
+        .field("referenceResolution", &CanvasScaler::referenceResolution)
+        .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
 }
 
 }  // namespace engine::ui

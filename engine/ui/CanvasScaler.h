@@ -14,6 +14,10 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace engine::ui {
 
 class CanvasScaler : public Component {
@@ -30,6 +34,8 @@ class CanvasScaler : public Component {
     void onEnable() override { apply(); }
     void update() override { apply(); }
     std::string typeName() const override { return "CanvasScaler"; }
+    // Registers the type with its template fields.
+    static void registerType(ComponentRegistry& registry);
 };
 
 }  // namespace engine::ui

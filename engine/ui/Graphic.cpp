@@ -1,8 +1,10 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MeshEffect.h"
+#include "engine/ui/Shader.h"
 
 namespace engine::ui {
 
@@ -20,6 +22,16 @@ void Graphic::setMaterial(std::shared_ptr<Material> material) {
 void Graphic::setVerticesDirty() {
     ++verticesVersion_;
 }
+void Graphic::setMaterialByShader(const std::string& shader) {
+    if (shader.empty()) return setMaterial(nullptr);
+    auto s = Shader::find(shader);
+    if (!s) {
+        log::error("no shader " + shader);
+        return;
+    }
+    setMaterial(std::make_shared<Material>(s));
+}
+
 void Graphic::setMaterialDirty() {
     ++materialVersion_;
 }

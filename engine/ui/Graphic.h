@@ -9,6 +9,7 @@
 // object is active in the hierarchy and it lies under a canvas.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -53,6 +54,10 @@ class Graphic : public Component {
 
     void onEnable() override { setVerticesDirty(); }
     void onDisable() override { setVerticesDirty(); }
+
+    // The template field "material": the name of a shader; empty for the default material. A
+    // missing shader is logged and leaves the material as it is.
+    void setMaterialByShader(const std::string& shader);
 
   private:
     Color color_;

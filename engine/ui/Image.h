@@ -8,6 +8,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace engine::ui {
 
 enum class ImageType { Simple, Filled };
@@ -33,6 +37,8 @@ class Image : public Graphic {
     void setFillAmount(float amount);
 
     std::string typeName() const override { return "Image"; }
+    // Registers the type with its template fields.
+    static void registerType(ComponentRegistry& registry);
 
   protected:
     void populateMesh(VertexList& out, const Rect& r) override;

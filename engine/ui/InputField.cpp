@@ -1,12 +1,14 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "engine/Clipboard.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 
 namespace engine::ui {
@@ -280,6 +282,31 @@ void InputField::onDestroy() {
         focus().reset();
         input::switchTextInput(false);
     }
+}
+
+namespace {
+
+const std::array<std::pair<const char*, InputField::ContentType>, 3> kContentTypes{
+    {{"Standard", InputField::ContentType::Standard},
+     {"IntegerNumber", InputField::ContentType::IntegerNumber},
+     {"Alphanumeric", InputField::ContentType::Alphanumeric}}};
+
+}  // namespace
+
+void InputField::registerType(ComponentRegistry& r) {
+    r.add<InputField>("InputField")
+        .field("textComponent", &InputField::textComponent)
+        .field("placeholder", &InputField::placeholder)
+        .property<std::string>("text", [](InputField& f, const std::string& t) { f.setText(t); })
+        .field("characterLimit", &InputField::characterLimit)
+        .property<std::string>("contentType",
+                               [](InputField& f, const std::string& name) {
+                                   if (auto t = namedValue(kContentTypes, name, "content type"))
+                                       f.contentType = *t;
+                               })
+        .field("caretColor", &InputField::caretColor)
+        .field("caretWidth", &InputField::caretWidth)
+        .field("caretBlinkRate", &InputField::caretBlinkRate);
 }
 
 }  // namespace engine::ui

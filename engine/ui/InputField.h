@@ -27,6 +27,10 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace engine::ui {
 
 class InputField : public Component, public PointerClickHandler {
@@ -77,6 +81,8 @@ class InputField : public Component, public PointerClickHandler {
     void onDisable() override;
     void onDestroy() override;
     std::string typeName() const override { return "InputField"; }
+    // Registers the type with its template fields.
+    static void registerType(ComponentRegistry& registry);
 
   private:
     std::string filter(const std::string& utf8, int room) const;

@@ -1,8 +1,10 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/ui/ScreenSpace.h"
 
@@ -209,6 +211,30 @@ void ScrollRect::update() {
 void ScrollRect::onDisable() {
     dragging_ = false;
     velocity_ = springVelocity_ = {};
+}
+
+namespace {
+
+const std::array<std::pair<const char*, ScrollRect::MovementType>, 2> kMovementTypes{
+    {{"Elastic", ScrollRect::MovementType::Elastic}, {"Clamped", ScrollRect::MovementType::Clamped}}};
+
+}  // namespace
+
+void ScrollRect::registerType(ComponentRegistry& r) {
+    r.add<ScrollRect>("ScrollRect")
+        .field("content", &ScrollRect::content)
+        .field("viewport", &ScrollRect::viewport)
+        .field("horizontal", &ScrollRect::horizontal)
+        .field("vertical", &ScrollRect::vertical)
+        .property<std::string>("movementType",
+                               [](ScrollRect& s, const std::string& name) {
+                                   if (auto m = namedValue(kMovementTypes, name, "movement type"))
+                                       s.movementType = *m;
+                               })
+        .field("elasticity", &ScrollRect::elasticity)
+        .field("inertia", &ScrollRect::inertia)
+        .field("decelerationRate", &ScrollRect::decelerationRate)
+        .field("scrollSensitivity", &ScrollRect::scrollSensitivity);
 }
 
 }  // namespace engine::ui

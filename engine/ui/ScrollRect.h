@@ -21,6 +21,10 @@
 #include "engine/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace engine::ui {
 
 class ScrollRect : public Component,
@@ -57,6 +61,8 @@ class ScrollRect : public Component,
     void update() override;
     void onDisable() override;
     std::string typeName() const override { return "ScrollRect"; }
+    // Registers the type with its template fields.
+    static void registerType(ComponentRegistry& registry);
 
   private:
     GameObject* view() const;

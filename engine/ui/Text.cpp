@@ -1,6 +1,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <array>
+
+#include "engine/ComponentRegistry.h"
 
 namespace engine::ui {
 namespace {
@@ -229,6 +232,42 @@ void Text::populateMesh(VertexList& out, const Rect& r) {
         float y1 = top - float(i) * h;
         addQuad(out, x0, y1 - h, x0 + w, y1, c);
     }
+}
+
+namespace {
+
+const std::array<std::pair<const char*, TextAnchor>, 9> kAnchors{{{"UpperLeft", TextAnchor::UpperLeft},
+                                                                  {"UpperCenter", TextAnchor::UpperCenter},
+                                                                  {"UpperRight", TextAnchor::UpperRight},
+                                                                  {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                                  {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                                  {"MiddleRight", TextAnchor::MiddleRight},
+                                                                  {"LowerLeft", TextAnchor::LowerLeft},
+                                                                  {"LowerCenter", TextAnchor::LowerCenter},
+                                                                  {"LowerRight", TextAnchor::LowerRight}}};
+const std::array<std::pair<const char*, HorizontalOverflow>, 2> kOverflows{
+    {{"Wrap", HorizontalOverflow::Wrap}, {"Overflow", HorizontalOverflow::Overflow}}};
+
+}  // namespace
+
+void Text::registerType(ComponentRegistry& r) {
+    r.add<Text>("Text")
+        .property<std::string>("text", [](Text& t, const std::string& s) { t.setText(s); })
+        .property<int>("fontSize", [](Text& t, const int& s) { t.setFontSize(s); })
+        .property<Color>("color", [](Text& t, const Color& c) { t.setColor(c); })
+        .property<std::string>("material", [](Text& t, const std::string& s) { t.setMaterialByShader(s); })
+        .property<bool>("raycastTarget", [](Text& t, const bool& b) { t.setRaycastTarget(b); })
+        .property<std::string>("alignment",
+                               [](Text& t, const std::string& s) {
+                                   if (auto a = namedValue(kAnchors, s, "text alignment")) t.setAlignment(*a);
+                               })
+        .property<float>("lineSpacing", [](Text& t, const float& f) { t.setLineSpacing(f); })
+        .property<std::string>("horizontalOverflow",
+                               [](Text& t, const std::string& s) {
+                                   if (auto o = namedValue(kOverflows, s, "overflow"))
+                                       t.setHorizontalOverflow(*o);
+                               })
+        .property<bool>("richText", [](Text& t, const bool& b) { t.setRichText(b); });
 }
 
 }  // namespace engine::ui

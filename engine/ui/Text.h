@@ -17,6 +17,10 @@
 
 #include "engine/ui/Graphic.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace engine::ui {
 
 enum class TextAnchor {
@@ -67,6 +71,8 @@ class Text : public Graphic {
     static float measure(std::string_view utf8, int fontSize);
 
     std::string typeName() const override { return "Text"; }
+    // Registers the type with its template fields.
+    static void registerType(ComponentRegistry& registry);
 
   protected:
     void populateMesh(VertexList& out, const Rect& r) override;

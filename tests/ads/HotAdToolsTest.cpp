@@ -7,6 +7,7 @@
 #include "AdsFixture.h"
 #include "ads/HotAdTools.h"
 #include "core/GameEnv.h"
+#include "screens/GameRoot.h"
 
 using engine::ads::AdKind;
 
@@ -35,6 +36,8 @@ class HotAdToolsTest : public AdsFixture {
     void SetUp() override {
         AdsFixture::SetUp();
         clearAdTables();
+        // The root's hook gives the ad service the engine's screen when the environment wakes.
+        GameRoot::install();
         env = engine::GameObject::create("GameEnv");
         env->addComponent<GameEnv>();
         ASSERT_TRUE(GameEnv::isAndroid());

@@ -2,16 +2,25 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "ads/CSJFunctionScript.h"
 #include "core/GameEnv.h"
 #include "core/GameEventManager.h"
 #include "engine/GameObject.h"
+#include "screens/GameRoot.h"
 
 using engine::GameObject;
 
-class GameEnvTest : public EngineFixture {};
+class GameEnvTest : public EngineFixture {
+  protected:
+    // The start scene's wiring, which carries the screen size on to the ad service.
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameRoot::install();
+    }
+};
 
 TEST_F(GameEnvTest, WakingNamesThePlatformAndRecordsTheScreen) {
     struct Row {
@@ -42,6 +51,22 @@ TEST_F(GameEnvTest, WakingNamesThePlatformAndRecordsTheScreen) {
         EXPECT_EQ(log.count("GameEnv 初始化完毕"), 1u);
     }
     EXPECT_NEAR(GameEnv::instance->getScreenSize().y, 1334.0, 1e-3);
+}
+
+// The hook is the composition root's; a reset leaves none, so one test's hook (and what it
+// captured) never hears a later test's environment wake.
+TEST_F(GameEnvTest, WakingHandsTheScreenToTheHookUntilAReset) {
+    std::vector<engine::Vec2> sizes;
+    GameEnv::onScreenSize([&sizes](engine::Vec2 size) { sizes.push_back(size); });
+    eng().setScreenSize(720, 1280);
+    GameObject::create("GameEnv")->addComponent<GameEnv>();
+    EXPECT_EQ(sizes, (std::vector<engine::Vec2>{{720, 1280}}));
+
+    eng().reset();
+    auto env = GameObject::create("GameEnv")->addComponent<GameEnv>();
+    EXPECT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(GameEnv::instance, env);
+    EXPECT_EQ(log.count("GameEnv 初始化完毕"), 2u);
 }
 
 TEST_F(GameEnvTest, ThePlatformIsFixedOnWakingNotBefore) {
