@@ -1,20 +1,10 @@
 #pragma once
 // The activity time table.
-// "CONFIG_ACTIVITY_TIME" rows, one per entry, stored under their Id in the order in which the Ids first
-// arrived; a row for a known Id replaces that whole entry in its place, and a row without
-// an Id is stored under 0.
-#include <cstdint>
-
-#include "engine/Json.h"
-#include "framework/BaseModel.h"
-#include "framework/KeyedTable.h"
+// "CONFIG_ACTIVITY_TIME" rows by Id (models/config/ConfigKeyedModel.h).
 #include "models/config/ConfigActivityTimeVo.h"
+#include "models/config/ConfigKeyedModel.h"
 
-class ConfigActivityTimeModel : public BaseModel<ConfigActivityTimeModel> {
+class ConfigActivityTimeModel : public ConfigKeyedModel<ConfigActivityTimeModel, ConfigActivityTimeVo> {
   public:
     static constexpr const char* DATA_KEY = "CONFIG_ACTIVITY_TIME";
-
-    KeyedTable<int32_t, ConfigActivityTimeVo> confs;
-
-    void updateCommandData(const engine::Json& obj) override;
 };
