@@ -4,7 +4,8 @@
 //
 // Properties, beyond surviving under the sanitizers:
 // - "UPDATE_VERSION_CONFIG_FINISH" is raised at most once, and exactly when the game part
-//   was launched; then the reply was a JSON object (nested at most kMaxJsonDepth deep);
+//   was launched; then the reply, read as UTF-8 with each ill-formed sequence replaced, was a
+//   JSON object (nested at most kMaxJsonDepth deep);
 // - a launched bootstrap goes 3 s later; one that did not launch stays, its bar full (after a
 //   launch, the agreement window shows both agreements of the reply);
 // - no pass key, ID name or number or platform id of the reply, and never the signing key,
@@ -108,7 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check(finished <= 1, "the finish event was raised " + std::to_string(finished) + " times");
     fuzz::check((finished == 1) == out.launched, "the finish event and the launch disagree");
     if (out.launched)
-        fuzz::check(fuzz::oracleParse(reply).is_object(), "launched on a reply that is no object");
+        // The HTTP client reads the body as UTF-8, each ill-formed sequence replaced.
+        fuzz::check(fuzz::oracleParse(engine::decodeUtf8(reply)).is_object(),
+                    "launched on a reply that is no object");
     fuzz::check(out.bootstrapLeft == !out.launched,
                 "the bootstrap stayed after a launch, or went without one");
     fuzz::check(out.bar == 1.f, "the bar is not full after the fetch");

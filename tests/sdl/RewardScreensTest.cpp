@@ -131,6 +131,9 @@ TEST_F(RewardScreens, Wheel) {
     EXPECT_TRUE(purple(at(still, id, "bg/wheel_run", 0, 62)))
         << describe(at(still, id, "bg/wheel_run", 0, 62));
 
+    // The sector drawn comes from the engine's random numbers: seeded, the picture is the
+    // same at every run.
+    engine::Engine::instance().random().seed(8);
     ASSERT_TRUE(click(id, "bg/btn_run"));
     pump(5.6);  // the reward video
     ASSERT_TRUE(view->isRun);
