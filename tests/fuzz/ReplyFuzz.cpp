@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "ReplyOracle.h"
 #include "core/CoreComponents.h"
 #include "core/GameConfig.h"
 #include "core/GameEnv.h"
@@ -63,13 +64,13 @@ const std::vector<WinEnum> kOpenWindows = {
     WinEnum::Game_Reconvert_spin_View,  // the spins to reconvert, from the spin models and CONFIG_GAME
     WinEnum::Game_Ad_Test_View,         // its commands pick placements from the five ad tables
     WinEnum::DailyCheckInView,          // the seven days from the player's marks and the reward table
-    WinEnum::Game_Wheel_View,           // its face from the wheel reward table, the countdown
+    WinEnum::Game_Wheel_View,           // reads no model: its turn runs on the fixed steps
     WinEnum::Game_Rank_View,            // its rows from the ranking model (its own request goes nowhere)
     WinEnum::GAME_USER_ID_CHECKIN,      // reads no model; open while replies carry the account's ID rows
 };
 
-// Run after every reply: the models' derived rules, as the screens run them when they draw,
-// and the clicks of the open windows that read the models.
+// Run after every reply: the clicks of the open windows that read the models; the models'
+// own derived rules follow (ReplyOracle.h).
 const std::vector<std::function<void()>> kReaders = {
     [] { GameEventManager::DispatchEvent("UPDATE_USER_INFO"); },      // the main window's counters
     [] { GameEventManager::DispatchEvent("UPDATE_GAME_TOP_VIEW"); },  // the top bar's gold
@@ -91,43 +92,6 @@ const std::vector<std::function<void()>> kReaders = {
         for (const char* command : {"1", "3", "4", "5", "7", "8", "2"})
             GameEventManager::DispatchEvent("CLICK_TO_SHOW_AD", EventValue(std::string(command)));
     },
-    [] { UserSlotModel::getInstance().data.LastResult(); },
-    [] { UserSlotModel::getInstance().data.EnemyStoleSeats(); },
-    [] { UserSlotModel::getInstance().hasConvertSpins(); },
-    [] { UserSlotModel::getInstance().getUpSpin(UserSlotModel::getInstance().data.use_slot_level); },
-    [] { UserSlotModel::getInstance().isShowEnemyView(); },
-    [] { UserModel::getInstance().isDailyTaskInToDay(); },
-    [] { UserModel::getInstance().isAllowLight(3); },
-    [] { UserModel::getInstance().isIdCheck(); },
-    [] { UserModel::getInstance().isEnoughGold(1000); },
-    [] { UserModel::getInstance().userShortGold(); },
-    [] {
-        auto& user = UserModel::getInstance();
-        user.getDailyInfos(user.data.daily_time_key, user.data.daily_mark);
-    },
-    [] {
-        for (const char* type : {"a", "b", "c", "d", "e"})
-            UserBuildingsModel::getInstance().getNextBuildingPirce(std::string(type), 1);
-    },
-    [] {
-        auto& counts = UserActionCountModel::getInstance();
-        for (const auto& [flag, record] : counts.datas) counts.buyCount(flag);
-    },
-    [] {
-        auto& sys = GameSysModel::getInstance();
-        sys.getTimeKey(std::string("day"));
-        sys.getTimeKey(std::string("week"));
-        sys.getTimeKey(std::string("month"));
-        sys.lastNightTimeKey();
-        sys.getTimeSecond(sys.getGameServerTime() + 3600);
-        sys.getGameCurrentServerTimeFormat();
-        sys.getTimeSecondInNextWeek();
-    },
-    [] { ConfigModelConfigAdSplashModel::getInstance().roundAd(); },
-    [] { ConfigAdHalfNewNativeModel::getInstance().roundAd(); },
-    [] { ConfigAdBottomModel::getInstance().roundAd(); },
-    [] { ConfigModelConfigAdNormalVideoModel::getInstance().roundAd(); },
-    [] { ConfigModelConfigAdRewardVideoModel::getInstance().roundAd(); },
 };
 
 constexpr const char* kUrl = "http://127.0.0.1:9/api";
@@ -138,19 +102,6 @@ std::string asText(std::string_view body) {
     const std::string written =
         engine::Json(std::string(body)).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
     return engine::Json::parse(written).get<std::string>();
-}
-
-// Whether the completion must run for this text, read apart from the reply handling.
-bool everyRowHandled(std::string_view text) {
-    const engine::Json rows = fuzz::oracleParse(text);
-    if (!rows.is_array()) return false;
-    for (const auto& row : rows) {
-        if (!row.is_object()) return false;
-        const auto key = row.find("action_key");
-        if (key == row.end() || key->is_null() || !row.contains("action_data")) return false;
-        if (*key == "error_msg") return false;
-    }
-    return true;
 }
 
 // Handles one body as a finished request; gives how often the completion ran.
@@ -177,6 +128,7 @@ int handle(std::string_view body) {
     for (WinEnum id : kOpenWindows) engine::Engine::guarded("open", [id] { ModuleManager::OpenModule(id); });
     engine::Engine::instance().runFrame(0.02);
     for (const auto& read : kReaders) engine::Engine::guarded("reader", read);
+    for (const auto& read : fuzz::modelReads()) engine::Engine::guarded("model read", read);
     engine::Engine::instance().advance(0.6);  // the ads load in 0.5 s, then show
     return completions;
 }
@@ -194,10 +146,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     GameRoot::install();
     // The lines that harmless replies give, to tell a leak from a chance match.
     engine::log::Capture log;
-    for (const char* body : {"[]", "<html>", "{}", R"([{"action_key":"DATA_USER","action_data":[1]}])",
-                             R"([{"action_key":"command_key","action_data":1}])",
-                             R"([{"action_key":"error_msg","action_data":"x"}])", "[1]"})
-        handle(body);
+    for (const char* body : fuzz::harmlessReplies()) handle(body);
     baselineLog = log.all();
     return 0;
 }
@@ -208,9 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::log::Capture log;
     const int completions = handle(body);
     const std::string text = asText(body);
-    const bool expected = everyRowHandled(text);
-    fuzz::check(completions == (expected ? 1 : 0), "the completion ran " + std::to_string(completions) +
-                                                       " times; expected " + (expected ? "1" : "0"));
+    fuzz::expectCompletions(text, completions);
     fuzz::expectNoSecretLogged(text, log, baselineLog);
     fuzz::expectNoSigningKeyLogged(body, log);
     return 0;
