@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iostream>
 
+#include "engine/Utf8.h"
+
 namespace engine::log {
 namespace {
 
@@ -12,35 +14,10 @@ bool isPlainAscii(uint8_t c) {
     return (c >= 0x20 && c < 0x7F) || c == '\t';
 }
 
-bool isContinuation(uint8_t c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// The length of the valid UTF-8 sequence of two or more bytes at text[pos], or 0. Overlong
-// forms, surrogates and code points beyond U+10FFFF are no valid UTF-8.
+// The length of the valid UTF-8 sequence of two or more bytes at text[pos], or 0.
 size_t sequenceLength(std::string_view text, size_t pos) {
-    const uint8_t lead = uint8_t(text[pos]);
-    size_t length = 0;
-    uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (pos + length > text.size()) return 0;
-    const uint8_t second = uint8_t(text[pos + 1]);
-    if (second < low || second > high) return 0;
-    for (size_t i = 2; i < length; ++i)
-        if (!isContinuation(uint8_t(text[pos + i]))) return 0;
-    return length;
+    const Utf8Step step = utf8Step(text, pos);
+    return step.valid && step.length >= 2 ? step.length : 0;
 }
 
 void appendEscape(std::string& out, uint8_t byte) {
