@@ -5,6 +5,9 @@
 
 // Every window id with its value, once: the enum and winEnumName are both made from it, so
 // a new id is one row here.
+// Kept: nothing opens Game_Shop_View, GAME_GUIDE_VIEW or Game_TestView, and no window is
+// registered under Game_Public_HttpModal_view (each reply closes it, which does nothing);
+// the ids stay with their numbers, which the server and the templates may name.
 #define REELCITY_WINDOW_IDS(X)               \
     X(Game_Main_View, 1)                     \
     X(SLOT_CITY_VIEW, 2)                     \
