@@ -102,6 +102,19 @@ class MainWindowTest : public ScreenFixture {
     }
     void forgetOpenings() { openingsSeen_ = log.lines().size(); }
 
+    // The account as the entry checks read it: the ID name and number empty or filled,
+    // today's sign-in due or done, spins to reconvert (an hour's worth) or none.
+    void setEntryState(bool idEmpty, bool signDue, bool reconvert) {
+        auto& sys = GameSysModel::getInstance();
+        UserVo& user = UserModel::getInstance().data;
+        user.id_name = idEmpty ? "" : "张三";
+        user.id_number = idEmpty ? "" : "1101**********1234";
+        user.daily_time_key = signDue ? "" : sys.getTimeKey("day");
+        UserSlotVo& slot = UserSlotModel::getInstance().data;
+        slot.user_spins = 0;
+        slot.convert_time = reconvert ? int32_t(sys.getGameServerTime() - 3600) : 0;
+    }
+
     // Spins from now on go to the scripted loopback server, which answers each with the next
     // body of `bodies` (the last one again when they run out).
     void scriptSpins(std::vector<std::string> bodies, bool holdSecond = false) {
@@ -303,8 +316,6 @@ TEST_F(MainWindowTest, AnAttackPendingOpensTheRaidScreenAndKeepsTheLockUntilItFi
 
 TEST_F(MainWindowTest, OpeningWithARaidPendingShowsTheRaidScreenThenTheTopBarThenOneEntryCheck) {
     ASSERT_TRUE(start());
-    const std::string today = GameSysModel::getInstance().getTimeKey("day");
-    const int64_t now = GameSysModel::getInstance().getGameServerTime();
     const Names first{"Game_Main_View", "GAME_ENEMY_VIEW", "Game_Top_View"};
     struct Case {
         const char* status;
@@ -320,14 +331,8 @@ TEST_F(MainWindowTest, OpeningWithARaidPendingShowsTheRaidScreenThenTheTopBarThe
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.status << c.debug << c.idEmpty << c.signDue << c.reconvert);
         GameConfig::isDebug = c.debug;
-        UserVo& user = UserModel::getInstance().data;
-        user.id_name = c.idEmpty ? "" : "张三";
-        user.id_number = c.idEmpty ? "" : "1101**********1234";
-        user.daily_time_key = c.signDue ? "" : today;
-        UserSlotVo& slot = UserSlotModel::getInstance().data;
-        slot.slot_status = c.status;
-        slot.user_spins = 0;
-        slot.convert_time = c.reconvert ? int32_t(now - 3600) : 0;
+        setEntryState(c.idEmpty, c.signDue, c.reconvert);
+        UserSlotModel::getInstance().data.slot_status = c.status;
         auto view = openMain();
         ASSERT_TRUE(view);
         Names expected = first;
@@ -456,8 +461,6 @@ TEST_F(MainWindowTest, TheWheelCountdownShowsUntilTheNextTurnIsDue) {
 TEST_F(MainWindowTest, TheEntryChecksOpenTheFirstWindowThatApplies) {
     auto view = start();
     ASSERT_TRUE(view);
-    const std::string today = GameSysModel::getInstance().getTimeKey("day");
-    const int64_t now = GameSysModel::getInstance().getGameServerTime();
     struct Case {
         bool debug, idEmpty, signDue, reconvert;
         Names opened;
@@ -474,13 +477,7 @@ TEST_F(MainWindowTest, TheEntryChecksOpenTheFirstWindowThatApplies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.debug << c.idEmpty << c.signDue << c.reconvert);
         GameConfig::isDebug = c.debug;
-        UserVo& user = UserModel::getInstance().data;
-        user.id_name = c.idEmpty ? "" : "张三";
-        user.id_number = c.idEmpty ? "" : "1101**********1234";
-        user.daily_time_key = c.signDue ? "" : today;
-        UserSlotVo& slot = UserSlotModel::getInstance().data;
-        slot.user_spins = 0;
-        slot.convert_time = c.reconvert ? int32_t(now - 3600) : 0;
+        setEntryState(c.idEmpty, c.signDue, c.reconvert);
         forgetOpenings();
         GameEventManager::DispatchEvent("CLOSE_USER_ID_CHECKIN_VIEW");
         EXPECT_EQ(openings(), c.opened);
