@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <string_view>
 #include <utility>
 
 #include "engine/Preferences.h"
@@ -76,16 +75,13 @@ std::optional<Settings> Settings::load(const std::filesystem::path& file, std::s
 }
 
 bool Settings::checkForClient(std::string& error) const {
-    const auto endsWith = [](const std::string& text, std::string_view end) {
-        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-    };
     if (sign_key.empty())
         error = "the setting \"sign_key\" is missing or empty (every request is signed with it)";
     else if (sign_suffix.empty())
         error = "the setting \"sign_suffix\" is missing or empty (every request is signed with it)";
-    else if (!endsWith(server, "/"))
+    else if (!server.ends_with("/"))
         error = "the server address (\"server\" or --server) must end in \"/\"";
-    else if (!endsWith(version_url, "/?version="))
+    else if (!version_url.ends_with("/?version="))
         error = "the version address (\"version_url\" or --version-url) must end in \"/?version=\"";
     else if (data_dir.empty())
         error = "the data folder (\"data_dir\" or --data-dir) is empty";
